@@ -1,0 +1,20 @@
+# What the programs read at start lies in assets/ beside them.
+set(ASSETS ${PROJECT_BINARY_DIR}/assets)
+
+# embed_data(<target> <function> <patterns>...)
+#
+# Compiles files of data/ into the target, as `std::string_view verbolina::<function>(std::string_view name)`,
+# which gives the text of data/<name> and throws for a name that was not embedded.
+function(embed_data target function)
+  list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE patterns)
+  file(GLOB files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/data ${patterns})
+  set(cases "")
+  foreach(name ${files})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/${name})
+    file(READ ${PROJECT_SOURCE_DIR}/data/${name} text)
+    string(APPEND cases "  if (name == \"${name}\") return R\"data(${text})data\";\n")
+  endforeach()
+  set(source ${PROJECT_BINARY_DIR}/generated/${function}.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/embedded.cpp.in ${source} @ONLY)
+  target_sources(${target} PRIVATE ${source})
+endfunction()
