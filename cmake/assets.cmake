@@ -18,3 +18,13 @@ function(embed_data target function)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/embedded.cpp.in ${source} @ONLY)
   target_sources(${target} PRIVATE ${source})
 endfunction()
+
+set(font_files "")
+foreach(font opentype/inter/Inter-SemiBold.otf opentype/inter/Inter-ExtraBold.otf
+             truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
+  cmake_path(GET font FILENAME name)
+  add_custom_command(OUTPUT ${ASSETS}/${name} DEPENDS /usr/share/fonts/${font}
+                     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/${font} ${ASSETS}/${name})
+  list(APPEND font_files ${ASSETS}/${name})
+endforeach()
+add_custom_target(fonts DEPENDS ${font_files})
