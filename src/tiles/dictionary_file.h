@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The dictionary's file: a signature, the word graph's size and checksum, then the graph. A graph is walked
+// without bounds checks, so a damaged one must never be opened.
+namespace verbolina {
+
+std::string packDictionary(std::string_view graph);
+
+// The graph within the file. Throws std::runtime_error for a file that is not as it was packed.
+std::string_view unpackDictionary(std::string_view file);
+
+}  // namespace verbolina

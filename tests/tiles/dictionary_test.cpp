@@ -1,0 +1,71 @@
+#include "tiles/dictionary.h"
+
+#include <gmock/gmock.h>
+
+#include "common/text.h"
+#include "dictionary/built_dictionary.h"
+#include "tiles/comma_word_list.h"
+
+namespace verbolina {
+namespace {
+
+void expectValid(const WordList& words, std::string_view samples, bool valid) {
+  for (const std::string& word : split(samples, ' ')) EXPECT_EQ(checkWord(words, word), valid) << word;
+}
+
+TEST(CommaWordList, HoldsWhatStandsBetweenTwoCommas) {
+  const CommaWordList words(",kůň,ŽÁBA,Praha,už,kolotoč, les,pes,");
+  expectValid(words, "KŮŇ kůň Kůň žába KOLOTOČ PES", true);
+  expectValid(words, "Praha UŽ KOLO TOČ LES KUN", false);
+  EXPECT_FALSE(checkWord(words, ""));
+
+  const CommaWordList unclosed("les,pes,ves");
+  expectValid(unclosed, "PES", true);
+  expectValid(unclosed, "LES VES", false);
+}
+
+TEST(Dictionary, HoldsInflectedForms) {
+  expectValid(czech(), "KŮŇ KONĚM ŽENÁCH PSOVI JSEM NEJSOU ŠLA DĚLALI NEDĚLEJTE DVAADVACET", true);
+  expectValid(czech(), "OTCOVÝMI UČITELOVA NESOUCÍHO NEJKRÁSNĚJŠÍ NEJRYCHLEJI", true);
+  expectValid(czech(), "KRK VLK SMRT PRST ZMRZL ČTVRT SCVRKL", true);
+}
+
+TEST(Dictionary, LeavesOutWhatIsNoWordToPlay) {
+  expectValid(czech(), "PRAHA NOVÁKOVÁ BRNĚ USA", false);
+  expectValid(czech(), "WWW HTTP PPM HMMM BRRR ATD APOD CCA KCAL VIII", false);
+  expectValid(czech(), "UŽ NEJKRÁSNĚJŠÍM POHRNI KONĚMEM", false);
+}
+
+TEST(Dictionary, AnswersPrefixesLetterByLetter) {
+  WordList::Prefix prefix = WordList::start;
+  std::string ends;
+  for (const std::string& letter : lettersOf("žábami")) {
+    const auto next = czech().follow(prefix, letter);
+    if (!next) break;
+    prefix = *next;
+    ends += czech().isWord(prefix) ? '+' : '-';
+  }
+  EXPECT_EQ(ends, "--++-+");
+  EXPECT_FALSE(czech().follow(WordList::start, "žř"));
+  EXPECT_FALSE(czech().follow(WordList::start, std::string("pes\0", 4)));
+}
+
+TEST(Dictionary, RefusesAFileThatIsNotIntact) {
+  const std::string file = readDictionaryFile();
+  const auto flipped = [&](std::size_t at) { return std::string(file).replace(at, 1, 1, file[at] ^ 4); };
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "empty"},
+      {file.substr(0, 9), "truncated"},
+      {file.substr(0, file.size() - 1), "truncated"},
+      {file + "\n", "damaged"},
+      {flipped(file.size() / 2), "damaged"},
+      {flipped(file.size() - 1), "damaged"},
+      {"<html>404 Not Found</html>", "unknown format"},
+  };
+  for (const auto& test : cases)
+    EXPECT_THAT([&] { Dictionary{test.first}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(test.second)));
+}
+
+}  // namespace
+}  // namespace verbolina

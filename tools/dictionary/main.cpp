@@ -1,0 +1,38 @@
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "dictionary/forms.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ostringstream text;
+  if (!(text << std::ifstream(path, std::ios::binary).rdbuf()))
+    throw std::runtime_error("cannot read " + path);
+  return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  if (!(file << bytes << std::flush)) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  using namespace verbolina;
+  if (argc != 4 && argc != 5) {
+    std::cerr << "Usage: make-dictionary AFF DIC NOT_WORDS [OUTPUT]\n"
+                 "Expands a Hunspell dictionary into a word graph. Without OUTPUT, lists the words.\n";
+    return 2;
+  }
+  const auto forms = playableForms(Affixes(readFile(argv[1])), readFile(argv[2]), readFile(argv[3]));
+  if (argc == 5)
+    writeFile(argv[4], dictionaryFile(forms));
+  else
+    for (const std::string& form : forms) std::cout << form << '\n';
+} catch (const std::exception& error) {
+  std::cerr << "make-dictionary: " << error.what() << '\n';
+  return 1;
+}
