@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/sqlite/database.h"
+#include "platform/storage.h"
+
+namespace verbolina {
+
+// Records in one file of the data directory. All are read at the start, so damage shows then and not in play.
+class SqliteStorage : public Storage {
+ public:
+  explicit SqliteStorage(const std::filesystem::path& dataDir);
+
+  std::optional<std::string> read(const std::string& owner, const std::string& name) override;
+  void write(const std::string& owner, const std::string& name, const std::string& text) override;
+
+ private:
+  void open();
+  void openOrReplace();
+  void load(Database& source);
+  void loadSnapshot();
+  void reportUnwritable(const DatabaseError& error);
+
+  std::filesystem::path file;
+  std::optional<Database> database;
+  std::map<std::pair<std::string, std::string>, std::string> texts;
+  bool reported = false;
+};
+
+}  // namespace verbolina
