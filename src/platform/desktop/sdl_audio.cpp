@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <iostream>
 
@@ -9,6 +10,15 @@ namespace {
 
 constexpr int bufferSamples = 512;
 constexpr std::size_t quietSpell = 2 * Waveform::rate;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a page of its own before our one line.
+void hushAlsa() {
+  using SetHandler = int (*)(decltype(&ignoreAlsaError));
+  const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(ignoreAlsaError);
+}
 
 }  // namespace
 
@@ -43,6 +53,7 @@ void SdlAudio::closeIfQuiet() {
 
 bool SdlAudio::open() {
   if (isOpen() || unavailable) return isOpen();
+  hushAlsa();
   const SDL_AudioSpec format{.freq = Waveform::rate,
                              .format = AUDIO_F32SYS,
                              .channels = 1,
