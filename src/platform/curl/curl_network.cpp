@@ -1,10 +1,9 @@
 #include "platform/curl/curl_network.h"
 
-#include <curl/curl.h>
-
 #include <map>
 #include <utility>
 
+#include "platform/curl/libcurl.h"
 #include "platform/device.h"
 
 namespace verbolina {
@@ -13,22 +12,22 @@ namespace {
 constexpr long maxRedirects = 5;
 
 void keepToTheWeb(CURL* easy) {
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+  curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl().easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
   // A server that has moved must still get the score, and not an empty GET that it may answer with 200.
-  curl_easy_setopt(easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301});
+  curl().easy_setopt(easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301});
 }
 
 void neverBlock(CURL* easy) {
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long{Network::timeoutMs});
+  curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, long{Network::timeoutMs});
   // Otherwise, dropping a transfer waits for its name look-up to end.
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   // Reading the whole bundle of authorities takes several frames; from their folder only one is read.
   char* authorities = nullptr;
-  curl_easy_getinfo(easy, CURLINFO_CAPATH, &authorities);
-  if (authorities) curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+  curl().easy_getinfo(easy, CURLINFO_CAPATH, &authorities);
+  if (authorities) curl().easy_setopt(easy, CURLOPT_CAINFO, nullptr);
 }
 
 }  // namespace
@@ -36,22 +35,22 @@ void neverBlock(CURL* easy) {
 class CurlNetwork::Session {
  public:
   Session() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+    curl().global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl().multi_init();
   }
 
   ~Session() {
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    curl().multi_cleanup(multi);
+    curl().global_cleanup();
   }
 
   void add(CURL* easy, Download& download) {
     running[easy] = &download;
-    curl_multi_add_handle(multi, easy);
+    curl().multi_add_handle(multi, easy);
   }
 
   void remove(CURL* easy) {
-    if (running.erase(easy)) curl_multi_remove_handle(multi, easy);
+    if (running.erase(easy)) curl().multi_remove_handle(multi, easy);
   }
 
   bool busy() const { return !running.empty(); }
@@ -67,10 +66,10 @@ class CurlNetwork::Download : public Transfer {
   Download(Session& session, const Request& request, std::size_t maxBytes, ReplyHandler done)
       : session(session), maxBytes(maxBytes), done(std::move(done)) {
     // libcurl would guess a scheme. Without an address it fails, and in a later poll like any other failure.
-    if (isWebAddress(request.url)) curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    if (request.form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (isWebAddress(request.url)) curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    if (request.form) curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
     keepToTheWeb(easy);
     neverBlock(easy);
     session.add(easy, *this);
@@ -78,12 +77,12 @@ class CurlNetwork::Download : public Transfer {
 
   ~Download() override {
     session.remove(easy);
-    curl_easy_cleanup(easy);
+    curl().easy_cleanup(easy);
   }
 
   void finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     session.remove(easy);
     std::optional<std::string> reply;
     if (result == CURLE_OK && status / 100 == 2) reply = std::move(body);
@@ -100,7 +99,7 @@ class CurlNetwork::Download : public Transfer {
   }
 
   Session& session;
-  CURL* easy = curl_easy_init();
+  CURL* easy = curl().easy_init();
   std::size_t maxBytes;
   ReplyHandler done;
   std::string body;
@@ -108,10 +107,10 @@ class CurlNetwork::Download : public Transfer {
 
 void CurlNetwork::Session::poll(int waitMs) {
   int count = 0;
-  if (waitMs > 0) curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
-  curl_multi_perform(multi, &count);
+  if (waitMs > 0) curl().multi_poll(multi, nullptr, 0, waitMs, nullptr);
+  curl().multi_perform(multi, &count);
   // One at a time: a handler that drops another transfer withdraws its message too.
-  while (const CURLMsg* message = curl_multi_info_read(multi, &count))
+  while (const CURLMsg* message = curl().multi_info_read(multi, &count))
     running.at(message->easy_handle)->finish(message->data.result);
 }
 
