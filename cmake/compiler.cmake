@@ -11,6 +11,12 @@ if(VERBOLINA_TESTS)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(-Og -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS ${sanitizers})
   add_link_options(${sanitizers})
+elseif(EMSCRIPTEN)
+  # Phones download the program, so its size counts for more than its speed.
+  add_compile_options(-Os -fexceptions)
+  add_link_options(-Os -fexceptions)
+  # Emscripten's optimiser needs Debian's node modules, which only Debian's own node finds unaided.
+  set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 else()
   add_compile_options(-O2)
 endif()

@@ -1,0 +1,60 @@
+# The browser app is built in a folder of the native build, whose dictionary it takes and beside whose server
+# it lies.
+cmake_path(GET PROJECT_BINARY_DIR PARENT_PATH NATIVE_BUILD)
+set(SITE ${NATIVE_BUILD}/web)
+set(PAGE ${PROJECT_SOURCE_DIR}/src/platform/web/page)
+
+# Without layout tables, so that no browser kerns.
+function(web_font name source characters)
+  add_custom_command(OUTPUT ${SITE}/${name}.woff2 DEPENDS /usr/share/fonts/${source}
+                     COMMAND /usr/bin/python3 -m fontTools.subset /usr/share/fonts/${source}
+                             --unicodes=${characters} --drop-tables+=GPOS,GSUB,kern,FFTM --no-hinting
+                             --desubroutinize --name-IDs=* --flavor=woff2 --output-file=${SITE}/${name}.woff2
+                     VERBATIM)
+endfunction()
+
+function(web_copy source)
+  cmake_path(GET source FILENAME name)
+  add_custom_command(OUTPUT ${SITE}/${name} DEPENDS ${source}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${SITE}/${name})
+endfunction()
+
+function(web_icon side)
+  add_custom_command(OUTPUT ${SITE}/icon-${side}.png DEPENDS ${PAGE}/icon.svg
+                     COMMAND rsvg-convert --width ${side} --output ${SITE}/icon-${side}.png ${PAGE}/icon.svg)
+endfunction()
+
+# Links the program into the site, and makes the rest of the site around it.
+function(web_site program)
+  file(MAKE_DIRECTORY ${SITE})
+  file(GLOB libraries CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/*.js)
+  list(TRANSFORM libraries PREPEND --js-library= OUTPUT_VARIABLE library_options)
+  target_link_options(${program} PRIVATE ${library_options}
+                      -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_ES6=1 -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
+                      -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
+  set_target_properties(${program} PROPERTIES OUTPUT_NAME verbolina RUNTIME_OUTPUT_DIRECTORY ${SITE}
+                        LINK_DEPENDS "${libraries}")
+
+  # Latin with Extended-A, punctuation, the euro sign, arrows, the minus sign and the replacement character.
+  set(latin 20-7E,A0-17F,2010-2027,2030-203A,20AC,2190-2195,2212,FFFD)
+  web_font(plain opentype/inter/Inter-SemiBold.otf ${latin})
+  web_font(bold opentype/inter/Inter-ExtraBold.otf ${latin})
+  web_font(icons truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf E000-F8FF)
+  web_copy(${NATIVE_BUILD}/assets/czech.dawg)
+  web_copy(${PAGE}/manifest.json)
+  web_copy(${PAGE}/icon.svg)
+  web_icon(192)
+  web_icon(512)
+
+  # The fonts of the loading screen come first.
+  set(files bold.woff2 plain.woff2 icons.woff2 czech.dawg)
+  set(downloads ${files} verbolina.wasm verbolina.js)
+  list(APPEND files manifest.json icon.svg icon-192.png icon-512.png)
+  list(TRANSFORM files PREPEND ${SITE}/)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake)
+  add_custom_command(OUTPUT ${SITE}/index.html
+                     DEPENDS ${program} ${files} ${script} ${PAGE}/index.html ${PAGE}/page.css ${PAGE}/page.js
+                     COMMAND ${CMAKE_COMMAND} -DPAGE=${PAGE} -DSITE=${SITE} "-DDOWNLOADS=${downloads}" -P ${script}
+                     VERBATIM)
+  add_custom_target(site ALL DEPENDS ${SITE}/index.html)
+endfunction()

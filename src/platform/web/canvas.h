@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "platform/canvas.h"
+
+namespace verbolina::web {
+
+// A picture that the scripts hold under a number for as long as this lives.
+class WebImage : public Image {
+ public:
+  explicit WebImage(int id) : id(id) {}
+  WebImage(const WebImage&) = delete;
+  ~WebImage() override;
+
+  const int id;
+};
+
+class WebFonts : public Fonts {
+ public:
+  double width(std::string_view text, Font font, double size) override;
+
+ private:
+  std::map<std::pair<Font, char32_t>, double> advances;  // at size 1
+};
+
+// One frame on the page's canvas, from construction to destruction.
+class WebCanvas : public Canvas {
+ public:
+  WebCanvas(const Transform& stageToPixels, Color backdrop);
+  WebCanvas(const WebCanvas&) = delete;
+  ~WebCanvas() override;
+
+  void setTransform(const Transform& transform) final;
+  void pushMask(Rect rect, double radius) final;
+  void popMask() final;
+  void fillRect(Rect rect, double radius, Color color) override;
+  void strokeRect(Rect rect, double radius, double width, Color color) override;
+  void fillPolygon(std::span<const Point> corners, Color color) override;
+  void strokeLine(std::span<const Point> points, double width, LineCap cap, Color color) override;
+  void drawText(std::string_view text, Point start, Font font, double size, Color color) override;
+  void drawImage(const Image& image, Rect rect, double alpha) override;
+
+ private:
+  Transform stageToPixels;
+};
+
+}  // namespace verbolina::web

@@ -1,0 +1,79 @@
+// Downloads the program and its files and starts it. The build puts this script into index.html, after
+// `downloadSizes`, so that whatever else fails to arrive, the page can say so.
+const fontWeights = {plain: '600', bold: '800', icons: '400'};
+const stalledMs = 30000;
+
+const page = {
+  canvas: document.getElementById('stage'),
+  keyboard: document.getElementById('keyboard'),
+  files: new Map(),
+
+  // 'loading', 'failed', 'broken', 'closed', or 'none' while the app runs.
+  showCurtain(curtain) {
+    document.body.dataset.curtain = curtain;
+    if (curtain !== 'none') page.keyboard.blur();
+  },
+
+  // `onChunk(bytes)` can end the reading by throwing.
+  async readBody(response, onChunk) {
+    const chunks = [];
+    const reader = (response.body ?? new Blob().stream()).getReader();
+    for (let chunk; !(chunk = await reader.read()).done;) {
+      onChunk(chunk.value.length);
+      chunks.push(chunk.value);
+    }
+    return new Uint8Array(await new Blob(chunks).arrayBuffer());
+  },
+};
+
+async function download(name, signal, onChunk) {
+  const response = await fetch(name, {signal});
+  if (!response.ok) throw new Error(`${name}: status ${response.status}`);
+  const bytes = await page.readBody(response, onChunk);
+  if (name.endsWith('.woff2')) await addFont(name.replace('.woff2', ''), bytes);
+  else page.files.set(name, bytes);
+}
+
+async function addFont(name, bytes) {
+  document.fonts.add(await new FontFace(`verbolina-${name}`, bytes, {weight: fontWeights[name]}).load());
+}
+
+async function downloadAll() {
+  const progress = document.getElementById('progress');
+  progress.max = Object.values(downloadSizes).reduce((sum, size) => sum + size);
+  progress.value = 0;
+
+  const control = new AbortController();
+  let watchdog;
+  const onChunk = (bytes) => {
+    progress.value += bytes;
+    clearTimeout(watchdog);
+    watchdog = setTimeout(() => control.abort(), stalledMs);
+  };
+  onChunk(0);
+  try {
+    await Promise.all(Object.keys(downloadSizes).map((name) => download(name, control.signal, onChunk)));
+  } finally {
+    clearTimeout(watchdog);
+    control.abort();
+  }
+}
+
+async function runProgram() {
+  const script = new Blob([page.files.get('verbolina.js')], {type: 'text/javascript'});
+  const {default: createProgram} = await import(URL.createObjectURL(script));
+  const program = await createProgram({page, wasmBinary: page.files.get('verbolina.wasm'), locateFile: String});
+  // What is on the screen, for tests to look at. Nothing can be changed through it.
+  window.verbolina = Object.freeze({tree: () => program.UTF8ToString(program._app_tree())});
+}
+
+function start() {
+  const fail = (curtain) => (error) => {
+    page.showCurtain(curtain);
+    console.error(error);
+  };
+  page.showCurtain('loading');
+  downloadAll().then(() => runProgram().catch(fail('broken')), fail('failed'));
+}
+
+start();
