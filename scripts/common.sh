@@ -6,6 +6,7 @@ native_packages=(
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libdawgdic-dev libbenchmark-dev
   hunspell-cs fonts-inter fonts-material-design-icons-iconfont
 )
+web_packages=(emscripten python3-fonttools python3-brotli librsvg2-bin)
 test_packages=(libgtest-dev libgmock-dev clang-format)
 
 install_packages() {
@@ -25,6 +26,14 @@ build_native() {
   install_packages "${native_packages[@]}"
   [[ -f build/build.ninja ]] || cmake -S . -B build -G Ninja
   cmake --build build --target "${@:-all}"
+}
+
+# The browser app, in build/web/. It takes its dictionary from the native build.
+build_web() {
+  install_packages "${native_packages[@]}" "${web_packages[@]}"
+  build_native dictionary
+  [[ -f build/wasm/build.ninja ]] || emcmake cmake -S . -B build/wasm -G Ninja
+  cmake --build build/wasm
 }
 
 # The tests, with the sanitizers, in build/check/.
