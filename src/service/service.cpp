@@ -84,6 +84,7 @@ std::optional<Service::Reply> Service::answer(const Request& request) {
 }
 
 void Service::checkStore() {
+  // Only a write shows that a file is read-only.
   withStore([](Database& store) { store.run("PRAGMA user_version = 1"); });
 }
 

@@ -5,9 +5,9 @@
 
 namespace verbolina {
 
-std::filesystem::path assetPath(std::string_view name) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets" / name;
-}
+std::filesystem::path programDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+std::filesystem::path assetPath(std::string_view name) { return programDir() / "assets" / name; }
 
 std::string readAsset(std::string_view name) {
   const auto path = assetPath(name);

@@ -6,7 +6,9 @@
 
 namespace verbolina {
 
-// A file of assets/ beside the running program, whatever the working directory.
+// Where the running program lies, whatever the working directory.
+std::filesystem::path programDir();
+// A file of assets/ beside it.
 std::filesystem::path assetPath(std::string_view name);
 // Throws std::runtime_error for a file that cannot be read.
 std::string readAsset(std::string_view name);

@@ -1,0 +1,222 @@
+#include "service/http/http_server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+#include <random>
+
+#include "support/temp_dir.h"
+
+namespace verbolina {
+namespace {
+
+using namespace testing;
+
+const std::string formType = "application/x-www-form-urlencoded";
+const std::string boardPath = "/loadAir.php?gameid=308&mod=0";
+const auto oneLine = MatchesRegex("[^\n]+\n");
+
+httplib::Client clientOf(const std::string& url) {
+  httplib::Client client(url.substr(0, url.rfind('/')));
+  client.set_url_encode(false);
+  return client;
+}
+
+httplib::Response checked(const httplib::Result& result) {
+  if (!result) throw std::runtime_error("no reply: " + to_string(result.error()));
+  return *result;
+}
+
+httplib::Response submit(const std::string& url, const std::string& form) {
+  return checked(clientOf(url).Post("/submitAir.php", form, formType));
+}
+
+struct Http : Test {
+  TempDir dir;
+  HttpServer server{{dir.path() / "data", dir.path() / "web"}};
+  httplib::Client client = clientOf(server.url());
+
+  httplib::Response get(const std::string& path, const httplib::Headers& headers = {}) {
+    return checked(client.Get(path, headers));
+  }
+};
+
+TEST_F(Http, KeepsEveryScoreOfManyPlayersAtOnce) {
+  std::vector<std::future<httplib::Response>> replies;
+  for (int i = 1; i <= 40; ++i) {
+    const std::string n = std::to_string(i);
+    replies.push_back(std::async(std::launch::async, submit, server.url(),
+                                 "gameid=308&nickname=%C5%BD" + n + "&score=" + n));
+  }
+  for (auto& reply : replies) EXPECT_EQ(reply.get().status, 200);
+  EXPECT_THAT(get(boardPath).body, StartsWith("cant=40&nick0=%C5%BD40&score0=40&nick1="));
+  EXPECT_EQ(get(boardPath).get_header_value("Cache-Control"), "no-store");
+  EXPECT_EQ(get("/promo/loadScoresIOS.php?c=1.5").body, "cant=0");
+}
+
+TEST_F(Http, RefusesBadRequestsWithOneLineAndStoresNothing) {
+  const std::string good = "nickname=EVA&gameid=308&score=1", huge = good + "&x=" + std::string(3 << 20, 'x');
+  const auto inChunks = [&](std::size_t, httplib::DataSink& sink) {
+    sink.write(huge.data(), huge.size());
+    sink.done();
+    return true;
+  };
+  const std::pair<httplib::Response, int> cases[] = {
+      {submit(server.url(), good + "x"), 400},
+      {submit(server.url(), ""), 400},
+      {submit(server.url(), huge), 413},
+      {checked(client.Post("/submitAir.php", inChunks, formType)), 413},
+      {checked(client.Post("/submitAir.php", good, "multipart/form-data; boundary=x")), 415},
+      {checked(client.Put("/submitAir.php", good, formType)), 404},
+      {get("/submitAir.php?" + good), 400},
+      {get("/loadAir.php?gameid=x"), 400},
+      {get("/"), 404},
+  };
+  for (const auto& [reply, status] : cases) {
+    EXPECT_EQ(reply.status, status) << reply.body;
+    EXPECT_THAT(reply.body, oneLine);
+  }
+  const auto breakOff = [&](std::size_t, std::size_t, httplib::DataSink& sink) {
+    sink.write(good.data(), good.size());
+    return false;
+  };
+  EXPECT_FALSE(client.Post("/submitAir.php", good.size() + 2, breakOff, formType));
+  EXPECT_EQ(get(boardPath).body, "cant=0");
+}
+
+TEST_F(Http, ServesFilesWithTheirTypesCompressedWhereThatHelps) {
+  const std::string text(50'000, 'a');
+  std::string noise(50'000, '\0');
+  std::ranges::generate(noise, std::minstd_rand());
+  const std::tuple<std::string, std::string, std::string, std::string> files[] = {
+      {"index.html", text, "text/html; charset=utf-8", "gzip"},
+      {"app.wasm", text, "application/wasm", "gzip"},
+      {"assets/words.dawg", text, "application/octet-stream", "gzip"},
+      {"assets/text.woff2", noise, "font/woff2", ""},
+      {"app.webmanifest", "", "application/manifest+json", ""},
+  };
+  for (const auto& [name, bytes, type, encoding] : files) {
+    SCOPED_TRACE(name);
+    dir.write("web/" + name, bytes);
+    const auto reply = get("/" + name + "?v=1", {{"Accept-Encoding", "gzip, br"}});
+    EXPECT_TRUE(reply.body == bytes);
+    EXPECT_EQ(reply.get_header_value("Content-Type"), type);
+    EXPECT_EQ(reply.get_header_value("Content-Encoding"), encoding);
+  }
+  const auto plain = get("/", {{"Accept-Encoding", "identity"}, {"Range", "bytes=40000-900000"}});
+  EXPECT_TRUE(plain.body == text);
+  EXPECT_FALSE(plain.has_header("Content-Encoding"));
+}
+
+TEST_F(Http, ABrowserKeepsItsCopyOnlyUntilTheAppIsRebuilt) {
+  dir.write("web/app.js", "old");
+  const auto first = get("/app.js");
+  const httplib::Headers cached{{"If-None-Match", first.get_header_value("ETag")}};
+  EXPECT_EQ(first.get_header_value("Cache-Control"), "no-cache");
+  EXPECT_EQ(get("/app.js", cached).status, 304);
+
+  const auto written = last_write_time(dir.path() / "web/app.js");
+  dir.write("web/app.js", "new");
+  last_write_time(dir.path() / "web/app.js", written + std::chrono::milliseconds(10));
+  EXPECT_EQ(get("/app.js", cached).body, "new");
+}
+
+TEST_F(Http, ServesNothingOutsideItsFolder) {
+  for (const char* name : {"secret", "web-private/secret", "web/assets/open"}) dir.write(name, "content");
+  create_symlink(dir.path() / "secret", dir.path() / "web/link");
+  create_directory_symlink(dir.path(), dir.path() / "web/up");
+  const std::string paths[] = {
+      "/../secret",
+      "/%2e%2e/secret",
+      "/..%2fsecret",
+      "/assets/../../secret",
+      "/../data/scores.db",
+      "/../web-private/secret",
+      "/link",
+      "/up/secret",
+      "/assets",
+      "/assets/open%00.html",
+      "../secret",
+      "/" + (dir.path() / "secret").string(),
+      "/" + std::string(7000, 'a'),
+  };
+  for (const std::string& path : paths) EXPECT_EQ(get(path).status, 404) << path;
+  EXPECT_EQ(get("/assets/open").body, "content");
+}
+
+TEST(ListenAddress, IsAHostAndAPort) {
+  for (const char* text : {"0.0.0.0:8080", "localhost:0", "[::1]:65535"})
+    EXPECT_EQ(ListenAddress::parse(text).value().text(), text);
+  EXPECT_EQ(ListenAddress::parse("[::1]:80").value().host, "::1");
+  for (const char* text : {"8080", ":8080", "host:", "host:-1", "host:65536", "host:80x"})
+    EXPECT_FALSE(ListenAddress::parse(text)) << text;
+}
+
+// The real program, with stdout and stderr in one pipe.
+class Program {
+ public:
+  Program(const std::string& address, const std::filesystem::path& data) {
+    const std::string command =
+        "echo $$; exec '" SERVER_PROGRAM "' --listen '" + address + "' --data '" + data.string() + "' 2>&1";
+    output = popen(command.c_str(), "r");
+    pid = std::stoi(line());
+  }
+
+  ~Program() {
+    if (output) end(SIGKILL);
+  }
+
+  std::string line() {
+    char text[512] = "";
+    return fgets(text, sizeof text, output) ? text : "";
+  }
+
+  std::string url() {
+    const std::string said = line();
+    return said.substr(said.find("http://"));
+  }
+
+  // Waits for the end; 0 for a clean one.
+  int status() { return pclose(std::exchange(output, nullptr)); }
+
+  int end(int signal) {
+    kill(pid, signal);
+    return status();
+  }
+
+ private:
+  FILE* output;
+  pid_t pid;
+};
+
+TEST(ServerProgram, KeepsAnAcknowledgedScoreThroughAKillAndRestartsOnItsPort) {
+  const TempDir dir;
+  Program first("127.0.0.1:0", dir.path());
+  const std::string url = first.url();
+  EXPECT_EQ(submit(url, "nickname=EVA&score=42&gameid=308").status, 200);
+  first.end(SIGKILL);
+
+  Program second(url.substr(7, url.rfind('/') - 7), dir.path());
+  EXPECT_EQ(second.url(), url);
+  EXPECT_EQ(checked(clientOf(url).Get(boardPath)).body, "cant=1&nick0=EVA&score0=42");
+  EXPECT_EQ(second.end(SIGTERM), 0);
+}
+
+TEST_F(Http, TheProgramSaysWhyItCannotStart) {
+  dir.write("file", "");
+  const std::string taken = server.url().substr(7, server.url().size() - 8);
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {taken, "other", "Cannot listen on " + taken + ": Address already in use"},
+      {"127.0.0.1:0", "file/data", "Cannot keep scores in"},
+      {"8080", "other", "--listen needs HOST:PORT"},
+  };
+  for (const auto& [address, data, message] : cases) {
+    Program program(address, dir.path() / data);
+    ASSERT_THAT(program.line(), StartsWith(message));
+    EXPECT_NE(program.status(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace verbolina
