@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/text.h"
+#include "dictionary/built_dictionary.h"
 #include "search/lists/categories.h"
 #include "search/lists/common_words.h"
 
@@ -111,6 +112,19 @@ TEST(Words, AreInCzechCapitals) {
   const auto alphabet = lettersOf("ABCDEFGHIJKLMNOPRSTUVXYZÁÉÍÓÚÝČĎĚŇŘŠŤŮŽ");
   for (const std::string& word : everyWord())
     EXPECT_THAT(lettersOf(word), testing::Each(testing::AnyOfArray(alphabet))) << word;
+}
+
+TEST(Words, AreInTheDictionary) {
+  // The dictionary holds no proper names, and only words of 3 to 12 letters.
+  constexpr int nationalities = 13, countries = 31;
+  std::set<std::string> names = {"JEŽÍŠEK"};
+  for (const int number : {nationalities, countries})
+    names.insert(category(number).words.begin(), category(number).words.end());
+
+  for (const std::string& word : everyWord()) {
+    if (names.contains(word) || letterCount(word) < 3 || letterCount(word) > 12) continue;
+    EXPECT_TRUE(czech().contains(lower(word))) << word;
+  }
 }
 
 }  // namespace
