@@ -45,7 +45,7 @@ TEST(Forms, HaveThreeToTwelveLetters) {
 }
 
 TEST(Forms, AreWordsOfTheLanguage) {
-  EXPECT_EQ(formsOf("Eva/NZ\nkWh\natd.\ne-mail\nröntgen\nwww\nbrr\nrtg\npššt\nááách\nkrk\nvlk"), "krk vlk");
+  EXPECT_EQ(formsOf("Eva/NZ\nkWh\natd.\ne-mail\nröntgen\nwww\nbrr\nrtg\npššt\nkrk\nvlk"), "krk vlk");
   EXPECT_EQ(formsOf("alfa/Z\nryba/Z\npes", "# pes\nalfa  ryby\n"), "pes ryba rybě");
 }
 

@@ -28,11 +28,12 @@ TEST(Dictionary, HoldsInflectedForms) {
   expectValid(czech(), "KŮŇ KONĚM ŽENÁCH PSOVI JSEM NEJSOU ŠLA DĚLALI NEDĚLEJTE DVAADVACET", true);
   expectValid(czech(), "OTCOVÝMI UČITELOVA NESOUCÍHO NEJKRÁSNĚJŠÍ NEJRYCHLEJI", true);
   expectValid(czech(), "KRK VLK SMRT PRST ZMRZL ČTVRT SCVRKL", true);
+  expectValid(czech(), "MIN LOG MIX DUO", true);
 }
 
 TEST(Dictionary, LeavesOutWhatIsNoWordToPlay) {
   expectValid(czech(), "PRAHA NOVÁKOVÁ BRNĚ USA", false);
-  expectValid(czech(), "WWW HTTP PPM HMMM BRRR ATD APOD CCA KCAL VIII", false);
+  expectValid(czech(), "WWW HTTP PPM HMMM BRRR ATD APOD CCA KCAL VIII ADJ COTG FACTO DUŮV", false);
   expectValid(czech(), "UŽ NEJKRÁSNĚJŠÍM POHRNI KONĚMEM", false);
 }
 

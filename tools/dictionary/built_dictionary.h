@@ -1,7 +1,7 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tiles/dictionary.h"
@@ -10,9 +10,9 @@
 namespace verbolina {
 
 inline std::string readDictionaryFile() {
-  std::ostringstream bytes;
-  bytes << std::ifstream(DICTIONARY_FILE, std::ios::binary).rdbuf();
-  return std::move(bytes).str();
+  std::string bytes(std::filesystem::file_size(DICTIONARY_FILE), '\0');
+  std::ifstream(DICTIONARY_FILE, std::ios::binary).read(bytes.data(), std::ssize(bytes));
+  return bytes;
 }
 
 inline const Dictionary& czech() {

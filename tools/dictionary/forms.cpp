@@ -27,16 +27,8 @@ bool hasSyllable(Word word) {
   return liquid < word.size() - 1 && word[liquid] != word[liquid + 1];
 }
 
-// A noise drawn out in writing, such as brrr.
-bool hasTripleLetter(Word word) {
-  for (std::size_t i = 2; i < word.size(); ++i)
-    if (word[i] == word[i - 1] && word[i] == word[i - 2]) return true;
-  return false;
-}
-
 bool isPlayable(Word form) {
-  return form.size() >= shortestWord && form.size() <= longestWord && hasSyllable(form) &&
-         !hasTripleLetter(form);
+  return form.size() >= shortestWord && form.size() <= longestWord && hasSyllable(form);
 }
 
 // Capitals mark names and acronyms, a full stop an abbreviation; foreign letters are never dealt.
