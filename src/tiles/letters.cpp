@@ -38,6 +38,11 @@ int getPointsen(std::string_view letter) {
   return letter == "CH" ? 7 : 8;
 }
 
+bool isLetter(std::string_view text) {
+  return std::any_of(std::begin(alphabet), std::end(alphabet),
+                     [&](const Row& row) { return row.letter == text; });
+}
+
 bool jeSamohl(std::string_view letter) {
   return std::find(CzechVowelSet.begin(), CzechVowelSet.end(), letter) != CzechVowelSet.end();
 }

@@ -23,6 +23,8 @@ Letter letterAt(double draw);
 // From 1 to 10; any text that is no upper-case Czech letter is worth 8.
 int getPointsen(std::string_view letter);
 
+// Whether the draw can deal this text.
+bool isLetter(std::string_view text);
 bool jeSamohl(std::string_view letter);
 
 }  // namespace verbolina
