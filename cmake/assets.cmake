@@ -28,3 +28,15 @@ foreach(font opentype/inter/Inter-SemiBold.otf opentype/inter/Inter-ExtraBold.ot
   list(APPEND font_files ${ASSETS}/${name})
 endforeach()
 add_custom_target(fonts DEPENDS ${font_files})
+
+# Gives the target "ui/icon.h", an enum of all the icon font's glyphs under their own names.
+function(generate_icons target)
+  file(STRINGS /usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss rows
+       REGEX "^\t\"[a-z][a-z0-9_]*\": [0-9a-f]+")
+  list(TRANSFORM rows REPLACE "^\t\"(.*)\": ([0-9a-f]+).*" "  \\1 = 0x\\2,")
+  list(TRANSFORM rows REPLACE "^  (class|delete|explicit|public|try) " "  \\1_ ")
+  list(JOIN rows "\n" enumerators)
+  set(root ${PROJECT_BINARY_DIR}/generated/icons)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/icon.h.in ${root}/ui/icon.h @ONLY)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()

@@ -1,0 +1,57 @@
+#include "app/app.h"
+
+#include <nlohmann/json.hpp>
+
+namespace verbolina {
+
+App::App(Platform platform, AppSetup setup)
+    : settings(std::move(setup.settings)),
+      random(setup.seed),
+      speaker(platform.audio),
+      services{platform.storage, platform.network, platform.device, speaker, random, setup.words, settings},
+      stage(platform.fonts),
+      host(stage.root().add<HostShell>("host", services, std::move(setup.modules))) {}
+
+void App::advance(double elapsedMs) {
+  if (active) stage.advance(elapsedMs);
+}
+
+std::optional<double> App::idleFor() const { return active ? stage.idleFor() : std::nullopt; }
+
+void App::key(Key key) {
+  if (key == Key::back) host.backKey();
+  if (key == Key::erase || key == Key::enter) stage.key(key);
+  stage.sweep();
+}
+
+void App::setActive(bool value) {
+  if (value == active) return;
+  active = value;
+  if (active) return host.activateHandler();
+  stage.pointer({PointerEvent::Kind::leave});
+  host.deactivateHandler();
+}
+
+std::optional<std::string> App::module() const {
+  return host.module() ? std::optional(host.module()->name()) : std::nullopt;
+}
+
+std::string App::tree() const {
+  using Json = nlohmann::ordered_json;
+  const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+  Json list = Json::array();
+  for (const ClipInfo& clip : clips()) {
+    Json& json = list.emplace_back();
+    json["path"] = clip.path;
+    json["box"] = {rounded(clip.box.x), rounded(clip.box.y), rounded(clip.box.width),
+                   rounded(clip.box.height)};
+    json["state"] = clip.state;
+    json["alpha"] = rounded(clip.alpha);
+    json["touch"] = clip.touch;
+    if (clip.text) json["text"] = *clip.text;
+  }
+  const Json tree{{"module", module() ? Json(*module()) : Json()}, {"screen", screen()}, {"clips", list}};
+  return tree.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace verbolina

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "common/catalog.h"
+#include "common/leaderboard_key.h"
+#include "common/record.h"
+#include "common/services.h"
+#include "stage/screens.h"
+#include "stage/shapes.h"
+
+namespace verbolina {
+
+// The host, as a module sees it.
+class HostOperations {
+ public:
+  virtual ~HostOperations() = default;
+
+  // Open the leaderboard overlay: at name entry with a score, or at a board's results.
+  virtual void submit(int score, int gameID, int gameMode) = 0;
+  virtual void showRes(LeaderboardKey key) = 0;
+  // Adds to the player's lifetime total.
+  virtual void saveScore(int points) = 0;
+  // Quits the module.
+  virtual void ukonci() = 0;
+  virtual void showExit() = 0;
+  // The app shows no adverts.
+  void showAd() {}
+
+  // The profile's `mute`, the only key of the profile that modules touch.
+  virtual bool muted() const = 0;
+  virtual void setMuted(bool muted) = 0;
+};
+
+struct ModuleContext {
+  HostOperations& hlavni;
+  const Services& services;
+  int number;
+};
+
+// One game. Its constructor is its start-up and ends on its first screen.
+class Module : public Screens {
+ public:
+  Module(const ModuleContext& context, int gameID, const std::string& recordName);
+
+  std::string moduleName() const { return numbered("g", number); }
+  // A further record of this module's own.
+  Record openRecord(const std::string& name) const { return {services.storage, moduleName(), name}; }
+
+  Color ground() const { return groundColor; }
+  // The background of this screen and of all that follow.
+  void setGround(Color color);
+
+  // Called when the leaderboard overlay closes over a screen with a `btnSubmit`.
+  virtual void checkTotal() {}
+
+  HostOperations& hlavni;
+  const Services& services;
+  const int number;
+  const GameInfo& info;
+  const int gameID;
+  int gameMode = 1;
+  // The module's main record; the host writes its `best` once a running total has been sent.
+  Record sopic;
+
+ private:
+  void prepareScreen() override;
+
+  Color groundColor = palette::background;
+  Backdrop* backdrop = nullptr;
+};
+
+// A row of the table from which the host makes modules.
+struct ModuleEntry {
+  // The size of the clip that `picture` fills with a still of the game's board, for the carousel.
+  static constexpr Rect pictureArea{0, 0, 326, 340};
+
+  int number;
+  std::unique_ptr<Module> (*make)(const ModuleContext& context);
+  void (*picture)(Clip& frame);
+
+  template <class T>
+  static ModuleEntry of(int number) {
+    return {
+        number,
+        [](const ModuleContext& context) -> std::unique_ptr<Module> { return std::make_unique<T>(context); },
+        T::picture};
+  }
+};
+
+}  // namespace verbolina

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "stage/clip.h"
+
+namespace verbolina {
+
+class HostShell;
+
+// Presents the games one at a time. State 1 is closed, a button; states 2 to 17 are the pages.
+class GameCarousel : public Clip {
+ public:
+  explicit GameCarousel(HostShell& host);
+
+  bool open() const { return state() != 1; }
+  // The module of the page shown.
+  int gm() const;
+  // Any number that is not a page's leaves the carousel closed.
+  void reopen(int storedState);
+  void exit();
+
+ private:
+  void showState() override;
+  void addPage();
+  void addDots();
+  void turn(int pages);
+
+  HostShell& host;
+};
+
+}  // namespace verbolina

@@ -1,0 +1,152 @@
+#include "host/host_shell.h"
+
+#include <algorithm>
+
+#include "host/carousel.h"
+#include "host/intro.h"
+#include "host/leaderboard_main.h"
+#include "host/widgets.h"
+
+namespace verbolina {
+namespace {
+
+// The two modules that go back to their menus when the overlay closes.
+constexpr int g7ID = 239, g5ID = 289;
+
+}  // namespace
+
+HostShell::HostShell(const Services& services, std::vector<ModuleEntry> modules)
+    : services(services), sopic(services.storage, "host", "verbolina"), modules(std::move(modules)) {
+  sopic.defaults({{"nick", "GUEST"}, {"score", 0}, {"best", 0}, {"consent", 0}, {"rated", 0}});
+  sopic.defaults({{"screensOpened", 0}});
+  sopic.defaults({{"mute", 0}});
+
+  defineScreen("intro", [this] { add<IntroAnimation>("intro", [this] { gotoScreen("menu"); }); });
+  defineScreen("menu", [this] { enterMenu(); });
+  definePassage("restart", "menu");
+  gotoScreen("intro");
+}
+
+void HostShell::prepareScreen() { add<Backdrop>("ground", palette::background); }
+
+const ModuleEntry* HostShell::entry(int number) const {
+  const auto found = std::find_if(modules.begin(), modules.end(),
+                                  [number](const ModuleEntry& entry) { return entry.number == number; });
+  return found == modules.end() ? nullptr : &*found;
+}
+
+void HostShell::chooseGame(int number) {
+  removeItems();
+  loadGame(number);
+}
+
+void HostShell::playScreen() {
+  if (loading()) return;
+  sopic.set("screensOpened", btnScreens->state());
+  loadGame(btnScreens->gm());
+}
+
+void HostShell::loadGame(int number) {
+  gameMode = number;
+  // The holder covers the menu at once, so nothing else can start meanwhile.
+  holder->add<Backdrop>("blocker", Color{0, 0});
+  holder->raise();
+  load = after(0, [this] { loaded(); });
+}
+
+void HostShell::loaded() {
+  const ModuleEntry* row = entry(gameMode);
+  if (!row) {
+    services.device.debug(numbered("cannot load g", gameMode));
+    return gotoScreen("restart");
+  }
+  std::unique_ptr<Module> module = row->make({*this, services, row->number});
+  loadedModule = *module;
+  holder->removeChildren();
+  holder->add("loader").adopt(numbered("g", row->number), std::move(module));
+  kryt->raise();
+}
+
+void HostShell::ukonci() {
+  gameID = LeaderboardKey::overallID;
+  services.speaker.stopAll();
+  gotoScreen("restart");
+}
+
+void HostShell::saveScore(int points) {
+  services.device.debug(numbered("saving score:", points));
+  sopic.add("score", points);
+}
+
+void HostShell::showExit() { mcExit->show(); }
+
+leaderboardMain& HostShell::openLeader(LeaderboardKey key) {
+  gameID = key.gameID;
+  gameMode = key.gameMode;
+  if (leader) leader->remove();
+  leader = add<leaderboardMain>("leader", *this);
+  kryt->raise();
+  return *leader;
+}
+
+void HostShell::submit(int score, int gameID, int gameMode) {
+  openLeader({gameID, gameMode}).askName(score);
+  mcExit->hide();
+}
+
+void HostShell::showRes(LeaderboardKey key) { openLeader(key).showResults(); }
+
+void HostShell::saveLastTotal(int value) {
+  if (gameID == LeaderboardKey::overallID)
+    sopic.set("best", value);
+  else if (loadedModule)
+    loadedModule->sopic.set("best", value);
+}
+
+void HostShell::disableSubmit() {
+  if (Clip* btnPoints = loadedModule ? loadedModule->child("btnPoints") : nullptr) btnPoints->setAlpha(0.5);
+}
+
+void HostShell::closeLeaderboard() {
+  if (leader) leader->remove();
+  if (gameID == LeaderboardKey::overallID) return checkTotal();
+  if (!loadedModule) return;
+  if (loadedModule->child("btnSubmit")) loadedModule->checkTotal();
+  if (loadedModule->gameID == g7ID) loadedModule->gotoScreen("intro");
+  if (loadedModule->gameID == g5ID) loadedModule->gotoScreen("menu");
+}
+
+void HostShell::rate(Clip& button) {
+  if (button.state() == 2) return;
+  button.setState(2);
+  sopic.set("rated", 1);
+  services.device.openLink(storeLink(services.settings.storeId));
+  services.device.debug("rate me");
+}
+
+void HostShell::exitApp() {
+  services.speaker.stopAll();
+  services.device.exit();
+}
+
+void HostShell::backKey() {
+  if (leader) return closeLeaderboard();
+  if (screen() != "menu" || loading()) return;
+  if (hraju()) return showExit();
+  if (mcUpdate->visible()) return mcUpdate->hide();
+  if (btnMenu->open()) return btnMenu->closeMenu();
+  if (btnScreens->open()) return btnScreens->exit();
+  exitApp();
+}
+
+void HostShell::deactivateHandler() {
+  // Some modules' switches tell the profile only at their next screen, so in a module the volume knows best.
+  origSound = hraju() ? !services.speaker.silent() : !muted();
+  services.speaker.setVolume(0);
+}
+
+void HostShell::activateHandler() {
+  if (origSound) services.speaker.setVolume(1);
+}
+
+}  // namespace verbolina

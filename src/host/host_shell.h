@@ -1,0 +1,85 @@
+#pragma once
+
+#include "common/module.h"
+
+namespace verbolina {
+
+class Dialog;
+class GameCarousel;
+class leaderboardMain;
+class OptionsMenu;
+
+// The app's root: the profile, the menu, the one loaded module, and the leaderboard overlay above it.
+class HostShell : public Screens, public HostOperations {
+ public:
+  HostShell(const Services& services, std::vector<ModuleEntry> modules);
+
+  // For modules.
+  void submit(int score, int gameID, int gameMode) override;
+  void showRes(LeaderboardKey key) override;
+  void saveScore(int points) override;
+  void ukonci() override;
+  void showExit() override;
+  bool muted() const override { return sopic.number("mute") == 1; }
+  void setMuted(bool muted) override { sopic.set("mute", muted ? 1 : 0); }
+
+  // For the overlay.
+  LeaderboardKey key() const { return {gameID, gameMode}; }
+  std::string nick() const { return sopic["nick"].text().value_or("GUEST"); }
+  void saveNick(const std::string& name) { sopic.set("nick", name); }
+  void saveConsent(int value) { sopic.set("consent", value); }
+  void saveLastTotal(int value);
+  void disableSubmit();
+  void closeLeaderboard();
+
+  // For the menu's widgets.
+  const ModuleEntry* entry(int number) const;
+  void playScreen();
+  void showCarousel(bool shown);
+  void markHelped();
+  void rate(Clip& button);
+  void exitApp();
+
+  // For the app.
+  void backKey();
+  void deactivateHandler();
+  void activateHandler();
+  const Module* module() const { return loadedModule.get(); }
+  bool loading() const { return load.running(); }
+
+  const Services& services;
+  Record sopic;
+
+ private:
+  void prepareScreen() override;
+  void enterMenu();
+  void addTotal();
+  void addIcons();
+  void addExitDialog();
+  void checkTotal();
+
+  void chooseGame(int number);
+  void removeItems();
+  void loadGame(int number);
+  void loaded();
+  bool hraju() const { return bool(loadedModule); }
+
+  leaderboardMain& openLeader(LeaderboardKey key);
+
+  std::vector<ModuleEntry> modules;
+  int gameID = LeaderboardKey::overallID;
+  // The module to load, until that module calls `submit` or `showRes`; then the sub-board.
+  int gameMode = 1;
+  int overall = 0;
+  bool origSound = true;
+  Timer load;
+
+  Ref<Module> loadedModule;
+  Ref<leaderboardMain> leader;
+  Ref<GameCarousel> btnScreens;
+  Ref<OptionsMenu> btnMenu;
+  Ref<Dialog> mcUpdate, mcExit;
+  Ref<> holder, kryt, btnSubmit, mcHelp;
+};
+
+}  // namespace verbolina

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/services.h"
+#include "ui/button.h"
+
+namespace verbolina {
+
+// A button that hands a text, followed by the app's address, to the share sheet. Where the text goes to the
+// clipboard instead, a notice on `screen` says so.
+class ShareButton : public Button {
+ protected:
+  ShareButton(Rect box, Clip& screen, const Services& services, const std::string& text);
+};
+
+class ShareAppButton : public ShareButton {
+ public:
+  ShareAppButton(Rect box, Clip& screen, const Services& services);
+};
+
+class ShareScoreButton : public ShareButton {
+ public:
+  ShareScoreButton(Rect box, Clip& screen, const Services& services, int score);
+};
+
+}  // namespace verbolina

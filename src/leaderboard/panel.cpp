@@ -1,0 +1,170 @@
+#include "leaderboard/panel.h"
+
+#include "common/text.h"
+
+namespace verbolina {
+namespace {
+
+constexpr double panelWidth = 424;
+
+constexpr Rect band(double y, double height) { return {20, y, panelWidth - 40, height}; }
+
+}  // namespace
+
+Entry::Entry(double rowWidth, int index, const BoardRow& row)
+    : Clip({0, index * rowHeight, rowWidth, rowHeight}),
+      bc(add<Box>("bc", area().inset(0, 2), {palette::quiet.faded(0.45), 12})) {
+  constexpr Color medals[] = {palette::yellow, palette::white, palette::orange};
+  const Color place = index < 3 ? medals[index] : palette::quietText;
+  add<TextField>("tf_id", {8, 0, 50, rowHeight},
+                 {(index < 9 ? "0" : "") + std::to_string(index + 1) + ".", 18, place});
+  add<TextField>("tf_nick", {64, 0, rowWidth - 176, rowHeight},
+                 {.text = upper(row.nick), .size = 18, .align = Align::left});
+  add<TextField>("tf_score", {rowWidth - 106, 0, 92, rowHeight},
+                 {row.score, 18, palette::yellow, Font::bold, Align::right});
+}
+
+// Stands in for the rows while there are none: state 1 loading, 2 failed, 3 an empty board.
+class LeaderboardPanel::Indicator : public Clip {
+ public:
+  static constexpr int loading = 1, failed = 2, empty = 3;
+
+  explicit Indicator(Rect box)
+      : Clip(box),
+        glyph(add<Glyph>("", {0, 0, width(), 64}, {Icon::none, palette::quietText})),
+        tf(add<TextField>("tf", {0, 76, width(), 56}, {"", 17, palette::quietText, Font::plain})) {
+    setState(loading);
+  }
+
+ private:
+  void showState() override {
+    constexpr std::pair<Icon, const char*> looks[] = {
+        {Icon::hourglass_top, "NAČÍTÁM…"},
+        {Icon::cloud_off, "CHYBA :(\nŽEBŘÍČEK SE NEPODAŘILO NAČÍST"},
+        {Icon::emoji_events, "ZATÍM TU NIKDO NENÍ"}};
+    glyph.setIcon(looks[state() - 1].first);
+    tf.setText(looks[state() - 1].second);
+  }
+
+  Glyph& glyph;
+  TextField& tf;
+};
+
+LeaderboardPanel::LeaderboardPanel(const Services& services)
+    : services(services), request(*this, services.network) {
+  setScale(shownScale);
+}
+
+void LeaderboardPanel::beginStep(int step, double stepHeight, const std::string& closeName) {
+  removeChildren();
+  setState(step).setBox(Rect::around(stageArea.centre(), panelWidth, stepHeight));
+  add<Backdrop>("blocker", palette::dim);
+  add<Box>("bc", area(), {palette::panel, 26});
+  add<Button>(closeName, {panelWidth - 66, 14, 52, 54}, {.icon = Icon::close}).onDown([this] { close(); });
+}
+
+void LeaderboardPanel::askName(int score) {
+  scoreToSend = score;
+  beginStep(1, 640, "btnClose2");
+  add<TextField>("", {80, 14, panelWidth - 160, 52}, {"TVOJE SKÓRE", 16, palette::quietText, Font::plain});
+  add<TextField>("score", band(72, 76), {std::to_string(score), 68, palette::yellow});
+  add<TextField>("", band(170, 24), {"PŘEZDÍVKA", 15, palette::quietText, Font::plain});
+  add<Box>("", band(202, 64), {palette::paper});
+  tf_name = &add<NameField>("tf_name", band(202, 64).inset(12, 0), nick(), services.device, true,
+                            [this] { submitMe(); });
+  addKeyboard(*this, {10, 298, panelWidth - 20, 190}, *tf_name);
+  tf_info = &add<TextField>("tf_info", band(544, 70), {"", 22, palette::quietText});
+  btnSubmit = &add<Button>("btnSubmit", band(544, 72),
+                           {.label = "ODESLAT", .icon = Icon::send, .color = palette::green, .textSize = 21});
+  btnSubmit->onDown([this] { submitMe(); });
+  decorate();
+  addConsent();
+}
+
+void LeaderboardPanel::addConsent() {
+  consent = &add<Dialog>("consent", "ZVEŘEJNIT SKÓRE?", Icon::public_, palette::blue);
+  consent->paragraph("TVOJI PŘEZDÍVKU A SKÓRE UVIDÍ V ŽEBŘÍČKU I OSTATNÍ HRÁČI.");
+  consent->button("btnYes", {.label = "ANO, ODESLAT", .color = palette::green}).onDown([this] {
+    finalSubmit();
+  });
+  consent->button("btnNo", {"NE"}).onDown([this] { consent->hide(); });
+  consent->centreOn(area().centre()).setScale(1 / shownScale).setVisible(false);
+}
+
+void LeaderboardPanel::submitMe() {
+  if (!btnSubmit->visible()) return;
+  tf_name->showKeyboard(false);
+  saveNick(tf_name->text());
+  tf_name->setText(firstLetters(tf_name->text(), maxNickLetters));
+  if (tf_name->text().empty())
+    tf_name->setText("GUEST");
+  else if (consented())
+    finalSubmit();
+  else
+    consent->show();
+}
+
+void LeaderboardPanel::finalSubmit() {
+  saveConsent();
+  consent->hide();
+  btnSubmit->setVisible(false);
+  tf_info->setText("ODESÍLÁM…");
+  request.send(submitRequest(services.settings, key(), tf_name->text(), scoreToSend),
+               [this](const auto& reply) {
+                 if (!reply) {
+                   tf_info->setColor(palette::coral);
+                   return tf_info->setText("CHYBA :(");
+                 }
+                 accepted(scoreToSend);
+                 showResults();
+               });
+}
+
+void LeaderboardPanel::showResults() {
+  constexpr const char* tabNames[] = {"CELKOVĚ", "DNES", "VČERA"};
+  beginStep(2, 720, "btnClose");
+  add<Glyph>("", {20, 22, 36, 36}, {Icon::emoji_events, palette::yellow});
+  add<TextField>("tf_heading", {80, 14, panelWidth - 160, 52}, {"ŽEBŘÍČEK", 26});
+  for (const Period period : {Period::allTime, Period::today, Period::yesterday}) {
+    const int index = static_cast<int>(period);
+    Button& tab =
+        add<Button>(numbered("btn", index + 1), layout::cell(band(84, 54), index, 3), {tabNames[index]});
+    tab.setFaces({{Icon::none, palette::yellow}, {Icon::none}}).onDown([this, period] {
+      selectTab(period);
+      load(period);
+    });
+    tabs.push_back(&tab);
+  }
+  list = &add<ScrollView>("list", band(152, 548));
+  mcLoading = &add<Indicator>("mcLoading", band(320, 132));
+  decorate();
+  selectTab(Period::allTime);
+  if (key().gameMode != 0) load(Period::allTime);
+}
+
+void LeaderboardPanel::selectTab(Period period) {
+  for (Button* tab : tabs) tab->setState(tab == tabs[static_cast<int>(period)] ? 1 : 2);
+}
+
+void LeaderboardPanel::load(Period period) {
+  list->content.removeChildren();
+  list->scrollTo(0);
+  mcLoading->setState(Indicator::loading).setVisible(true);
+  request.send(boardRequest(services.settings, key(), period),
+               [this](const auto& reply) { onResLoad(reply); });
+}
+
+void LeaderboardPanel::onResLoad(const std::optional<std::string>& reply) {
+  const auto rows = reply ? parseBoard(*reply) : std::nullopt;
+  if (!rows) {
+    mcLoading->setState(Indicator::failed);
+    return;
+  }
+  mcLoading->setVisible(false);
+  int index = 0;
+  for (const BoardRow& row : *rows) list->content.add<Entry>("", list->width(), index++, row);
+  if (rows->empty())
+    list->content.add<Indicator>("mcEmpty", {0, 168, list->width(), 132}).setState(Indicator::empty);
+}
+
+}  // namespace verbolina

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/services.h"
+#include "common/web_request.h"
+#include "leaderboard/name_field.h"
+#include "leaderboard/protocol.h"
+#include "ui/column.h"
+#include "ui/scroll_view.h"
+
+namespace verbolina {
+
+// A row of a board.
+class Entry : public Clip {
+ public:
+  static constexpr double rowHeight = 46;
+
+  Entry(double rowWidth, int index, const BoardRow& row);
+
+  Box& bc;
+};
+
+// The two steps of a leaderboard: name entry (state 1) and results (state 2). Whose name, consent and board
+// it deals with is left to the subclass. It is laid out to be shown at `shownScale`.
+class LeaderboardPanel : public Clip {
+ public:
+  static constexpr double shownScale = 0.85;
+
+  explicit LeaderboardPanel(const Services& services);
+
+  void askName(int score);
+  void showResults();
+
+ protected:
+  virtual LeaderboardKey key() const = 0;
+  virtual std::string nick() const = 0;
+  virtual void saveNick(const std::string& name) = 0;
+  virtual bool consented() const = 0;
+  virtual void saveConsent() = 0;
+  // The service has taken the score.
+  virtual void accepted(int score) = 0;
+  virtual void close() = 0;
+  // Adds the subclass's own pieces to the step just built.
+  virtual void decorate() {}
+
+  int score() const { return scoreToSend; }
+
+  const Services& services;
+
+ private:
+  class Indicator;
+
+  void beginStep(int step, double stepHeight, const std::string& closeName);
+  void addConsent();
+  void submitMe();
+  void finalSubmit();
+
+  void selectTab(Period period);
+  void load(Period period);
+  void onResLoad(const std::optional<std::string>& reply);
+
+  int scoreToSend = 0;
+  WebRequest request;
+
+  NameField* tf_name = nullptr;
+  TextField* tf_info = nullptr;
+  Button* btnSubmit = nullptr;
+  Dialog* consent = nullptr;
+
+  std::vector<Button*> tabs;
+  ScrollView* list = nullptr;
+  Indicator* mcLoading = nullptr;
+};
+
+}  // namespace verbolina

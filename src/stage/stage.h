@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "stage/clip.h"
+#include "stage/touches.h"
+
+namespace verbolina {
+
+// The root of the display tree: runs its clock, hands it the input and draws it.
+class Stage {
+ public:
+  explicit Stage(Fonts& fonts) : fonts(fonts) {}
+
+  Clip& root() { return rootClip; }
+  const Clip& root() const { return rootClip; }
+
+  void advance(double elapsedMs);
+  std::optional<double> idleFor() const;
+
+  bool needsDrawing() const { return rootClip.dirty; }
+  Color backdrop() const;
+  void draw(Canvas& canvas);
+
+  void pointer(PointerEvent event);
+  bool handCursor() const { return touches.overButton(); }
+  void wheel(Point at, double distance);
+  void type(std::string_view text);
+  void key(Key key);
+
+  // Destroys the clips that were removed; called when an event has ended.
+  void sweep() { sweep(rootClip); }
+
+ private:
+  struct Scheduled {
+    Clip* clip;
+    std::shared_ptr<Task> task;
+
+    bool live() const { return task->runs != 0 && !clip->removed(); }
+  };
+  struct Frame;
+
+  static void sweep(Clip& clip);
+  static void collectTasks(const Clip& clip, std::vector<Scheduled>& tasks);
+  static void collectVisible(const Clip& clip, std::vector<Clip*>& clips);
+  static void run(const std::vector<Scheduled>& tasks, double elapsedMs);
+
+  std::vector<Scheduled> tasks() const;
+  std::vector<Clip*> visibleClips() const;
+  void offerFromTop(const std::function<bool(Clip&)>& takes);
+  void draw(Clip& clip, Frame& frame, const Transform& parent, double parentAlpha, Rect window);
+
+  Fonts& fonts;
+  Clip rootClip;
+  Touches touches{rootClip};
+};
+
+}  // namespace verbolina

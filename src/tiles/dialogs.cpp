@@ -1,0 +1,25 @@
+#include "tiles/dialogs.h"
+
+namespace verbolina {
+
+ResumeDialog::ResumeDialog(const std::string& saved, Action resume, Action restart)
+    : Dialog("MÁŠ ROZEHRANOU HRU", Icon::save, palette::blue) {
+  paragraph(saved, "tf_saved");
+  const auto choosing = [this](Action choice) {
+    return [this, choice] {
+      hide();
+      choice();
+    };
+  };
+  button("btn1", {"POKRAČOVAT", Icon::play_arrow, palette::green}).onDown(choosing(std::move(resume)));
+  button("btn2", {"NOVÁ HRA", Icon::replay}).onDown(choosing(std::move(restart)));
+}
+
+EndDialog::EndDialog(Action end, Action playOn, Action leave) : Dialog("UKONČIT HRU?", Icon::flag) {
+  paragraph("BODY SE TI ZAPOČÍTAJÍ A MŮŽEŠ JE POSLAT DO ŽEBŘÍČKU.");
+  button("btnYes", {"ANO, UKONČIT", Icon::flag, palette::yellow}).onDown(std::move(end));
+  button("btnNo", {"HRÁT DÁL", Icon::play_arrow}).onDown(std::move(playOn));
+  if (leave) button("btnMenu", {"DO MENU BEZ BODŮ", Icon::home}).onDown(std::move(leave));
+}
+
+}  // namespace verbolina

@@ -1,0 +1,191 @@
+#include "tiles/g9/play.h"
+
+#include "tiles/g9/shell.h"
+#include "ui/effects.h"
+
+namespace verbolina::g9 {
+namespace {
+
+constexpr Sound ClickSound{"ClickSound", Tune::click};
+constexpr Sound EraseSound{"EraseSound", Tune::erase};
+constexpr Sound CorrectSound{"CorrectSound", Tune::success};
+constexpr Sound Tick{"Tick", Tune::tick};
+constexpr Sound Ding{"Ding", Tune::ding};
+
+constexpr Rect wordPanel = layout::band(134, 112);
+constexpr Rect slotRow{22, 152, 346, 44};
+constexpr Rect rackArea = layout::band(318, 282);
+constexpr double slotGap = 3;
+constexpr double dimmed = 0.5;
+
+void showX(Tile& tile, bool shown) { tile.child("mcX")->setState(shown ? 2 : 1).setVisible(shown); }
+
+}  // namespace
+
+TileLook groupLook(const Letter& letter, int group) {
+  constexpr Color colors[] = {palette::yellow, palette::blue, palette::pink};
+  constexpr Mark marks[] = {Mark::dot, Mark::star, Mark::square};
+  return {.letter = letter, .color = colors[group - 1], .mark = marks[group - 1], .valueName = "tf_points"};
+}
+
+Rect rackPlace(Rect rack, int index) {
+  constexpr double gap = 9;
+  const int row = index < 4 ? 0 : index < 7 ? 1 : 2;
+  const double column = index - row * 3.5;
+  const double width = (rack.width - 3 * gap) / 4, height = (rack.height - 2 * gap) / 3;
+  return {rack.x + column * (width + gap), rack.y + row * (height + gap), width, height};
+}
+
+G9StartCountdown::G9StartCountdown(Rect box, Action submit, Action clear)
+    : Countdown(box),
+      cc(add<Button>("cc", area(), {"PLATÍ! KLEPNI A POTVRĎ", Icon::check_circle, palette::mint})),
+      ccc(add<Button>("ccc", area(), {"UŽ BYLO, KLEPNI A SMAŽ", Icon::history, palette::coral})) {
+  cc.onDown(std::move(submit));
+  ccc.onDown(std::move(clear));
+  prompt(Verdict::invalid);
+}
+
+void G9StartCountdown::prompt(Verdict verdict) {
+  cc.setVisible(verdict == Verdict::fresh);
+  ccc.setVisible(verdict == Verdict::repeated);
+  setState(cc.visible() ? 4 : ccc.visible() ? 3 : 1);
+}
+
+game5_17::game5_17(G9Shell& shell)
+    : shell(shell), rules{shell.services.words, randomletters(shell.services.random)} {
+  addExit(
+      *this, "btnExit", [this] { gameOver(); }, Icon::flag);
+  shell.setMute(*this);
+  addScores();
+  addButtons();
+  mcStart = &add<G9StartCountdown>(
+      "mcStart", layout::band(256, 52), [this] { submitWord(); }, [this] { erase(); });
+
+  const auto changed = [this](const Sound& sound) {
+    return [this, sound](int tile) {
+      this->shell.playSound(sound);
+      showX(*tiles[tile], false);
+      showWord();
+    };
+  };
+  const std::vector<Point> slots = addSlots();
+  tiles = addTiles();
+  tray.emplace(
+      TileTray::Setup{.tiles = tiles,
+                      .slots = slots,
+                      .slotScale = layout::cell(slotRow, 0, slotCount, slotGap).width / tiles[0]->width(),
+                      .joined = changed(ClickSound),
+                      .left = changed(EraseSound),
+                      .passed = [&shell] { shell.playSound(EraseSound); }});
+  mcStart->play(
+      {0, 700, 1400, 2100}, [&shell] { shell.playSound(Tick); }, [this] { initGame(); });
+}
+
+void game5_17::addScores() {
+  const Counter clock = addCounter(*this, "tf_limit", layout::topMiddle, Icon::timer, "tt");
+  tf_limit = &clock.field;
+  tf_limit->setText(rules.limit);
+  clock.setVisible(!shell.getRelax());
+  if (shell.getRelax()) addHeading(*this, "RELAX").setColor(shell.ink());
+
+  addPanel(*this, layout::band(72, 54));
+  addCaption(*this, "", {32, 72, 56, 54}, "SLOVA", Align::left);
+  tf_found = &add<TextField>("tf_found", {86, 72, 60, 54}, {.text = "0", .size = 22, .align = Align::left});
+  addCaption(*this, "", {310, 72, 48, 54}, "BODY", Align::right);
+  tf_score =
+      &add<TextField>("tf_score", {190, 72, 120, 54}, {"0", 28, palette::yellow, Font::bold, Align::right});
+
+  addPanel(*this, wordPanel);
+  tf_combo =
+      &add<TextField>("tf_combo", {32, 206, 120, 32}, {"", 20, palette::yellow, Font::bold, Align::left});
+  tf_current =
+      &add<TextField>("tf_current", {238, 206, 120, 32}, {"", 20, palette::green, Font::bold, Align::right});
+}
+
+std::vector<Point> game5_17::addSlots() {
+  std::vector<Point> slots;
+  for (int i = 0; i < slotCount; ++i) {
+    const Rect slot = layout::cell(slotRow, i, slotCount, slotGap);
+    slots.push_back(add<Box>(numbered("w", i + 1), slot.inset(1), {palette::background, 10}).centre());
+  }
+  return slots;
+}
+
+std::vector<Tile*> game5_17::addTiles() {
+  std::vector<Tile*> rack;
+  for (int i = 0; i < tileCount; ++i) {
+    Tile& tile =
+        add<Tile>(numbered("L", i + 1), rackPlace(rackArea, i), groupLook(rules.letters[i], groups[i]));
+    tile.add<Glyph>("mcX", {tile.width() - 34, 2, 32, 32}, {Icon::cancel, palette::ink}).setVisible(false);
+    rack.push_back(&tile);
+  }
+  return rack;
+}
+
+void game5_17::addButtons() {
+  const Rect row = layout::bottom;
+  btnErase = &add<Button>("btnErase", {row.x, row.y, 64, row.height}, {.icon = Icon::close});
+  btnShuffle = &add<Button>("btnShuffle", {row.x + 72, row.y, 64, row.height}, {.icon = Icon::shuffle});
+  mcTick = &add<Button>("mcTick", {row.x + 144, row.y, row.width - 144, row.height},
+                        {"POTVRDIT", Icon::check, palette::green});
+  btnShuffle->setAlpha(dimmed);
+  mcTick->setAlpha(dimmed);
+}
+
+void game5_17::initGame() {
+  for (int i = 0; i < tileCount; ++i) {
+    Tile& tile = *tiles[i];
+    tile.onDown([this, i] { tray->typeLetter(i); });
+    tile.onOver([&tile] { showX(tile, std::abs(tile.centre().y - slotRow.centre().y) < 0.01); });
+    tile.onOut([&tile] { showX(tile, false); });
+  }
+  btnErase->onDown([this] { erase(); });
+  btnShuffle->setAlpha(1).onDown([this] { tray->shuffle(shell.services.random); });
+  mcTick->onDown([this] { submitWord(); });
+  if (!shell.getRelax()) every(1000, [this] { countdown(); });
+  shell.playSound(Ding);
+}
+
+void game5_17::showWord() {
+  const Word word = tray->poradi();
+  const Verdict verdict = rules.judge(word);
+  tf_current->setText(word.empty() ? "" : numbered("+", rules.wordScore(word)));
+  tf_combo->setText(comboCount(word) < 2 ? "" : std::to_string(comboCount(word)) + "X");
+  mcTick->setAlpha(verdict == Verdict::fresh ? 1 : dimmed);
+  mcStart->prompt(verdict);
+}
+
+void game5_17::submitWord() {
+  const auto points = rules.submit(tray->poradi());
+  if (!points) return;
+  tf_score->setText(rules.score);
+  tf_found->setText(rules.a_words.count());
+  tf_limit->setText(rules.limit);
+  pop(*tf_score);
+  floatText(*this, "", {wordPanel.centre().x, 222}, numbered("+", *points));
+  shell.playSound(CorrectSound, 2);
+  eraseWord();
+}
+
+void game5_17::erase() {
+  if (!tray->poradi().empty()) shell.playSound(EraseSound);
+  eraseWord();
+}
+
+void game5_17::eraseWord() {
+  tray->eraseWord();
+  for (Tile* tile : tiles) showX(*tile, false);
+  showWord();
+}
+
+void game5_17::countdown() {
+  tf_limit->setText(--rules.limit);
+  if (rules.limit < 6) shell.playSound(Tick);
+  if (rules.limit > 0) return;
+  submitWord();
+  gameOver();
+}
+
+void game5_17::gameOver() { shell.finish(rules.score, rules.a_words); }
+
+}  // namespace verbolina::g9

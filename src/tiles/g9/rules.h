@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "common/word_list.h"
+#include "tiles/found_words.h"
+#include "tiles/letters.h"
+
+namespace verbolina::g9 {
+
+inline constexpr int tileCount = 11;
+inline constexpr int slotCount = 8;
+// A tile's group never changes; it travels with the tile through shuffles.
+inline constexpr std::array<int, tileCount> groups{1, 2, 3, 1, 2, 3, 1, 3, 1, 2, 3};
+
+using Rack = std::array<Letter, tileCount>;
+// The indices of a word's tiles, in order.
+using Word = std::span<const int>;
+
+// Eleven letters with three or four vowels.
+Rack randomletters(Random& random);
+
+// How many of the word's tiles are in the group of its first.
+int comboCount(Word word);
+
+enum class Verdict { invalid, fresh, repeated };
+
+struct Rules {
+  const WordList& words;
+  Rack letters;
+  FoundWords a_words;
+  int score = 0;
+  int limit = 75;
+
+  std::string spelled(Word word) const;
+  // Before the group multiplier.
+  int wordScore(Word word) const;
+  Verdict judge(Word word) const;
+  // The points, if the word scores.
+  std::optional<int> submit(Word word);
+};
+
+}  // namespace verbolina::g9

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tiles/found_words.h"
+#include "tiles/shell.h"
+
+namespace verbolina::g9 {
+
+// JEDENÁCTKA: words from eleven tiles that are dealt once.
+class G9Shell : public Shell {
+ public:
+  explicit G9Shell(const ModuleContext& context);
+
+  static void picture(Clip& frame);
+
+  bool getRelax() const { return gameMode == 2; }
+  void finish(int points, const FoundWords& words);
+
+ private:
+  void menu();
+  void howto();
+  void over();
+
+  void startGame(int mode);
+  void switchLight();
+
+  int score = 0;
+  FoundWords found;
+  int bcc = 1;  // 1 dark, 2 light
+};
+
+}  // namespace verbolina::g9

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "stage/text_field.h"
+#include "ui/slab.h"
+
+namespace verbolina {
+
+struct ButtonLook {
+  std::string label;
+  Icon icon = Icon::none;
+  Color color = palette::quiet;
+  std::string note;     // a smaller second line
+  double textSize = 0;  // 0: by the button's height
+};
+
+// A slab with a label `tf`, an icon or both, that sinks when pressed.
+class Button : public Clip {
+ public:
+  using Look = ButtonLook;
+  Button(Rect box, const Look& look);
+
+  // These two need a button that was made with a label, and with a note.
+  void setLabel(const std::string& text) { tf->setText(text); }
+  void setNote(const std::string& text) { tf_note->setText(text); }
+  void setIcon(Icon icon) { glyph.setIcon(icon); }
+  void setColor(Color color);
+
+  // For a switch: each `setState` from now on shows the icon and colour of that state, counted from 1.
+  struct Face {
+    Icon icon;
+    Color color = palette::quiet;
+    std::string label;  // empty: the label stays
+  };
+  Button& setFaces(std::vector<Face> byState);
+
+ protected:
+  void showState() override;
+
+ private:
+  void addTexts(const Look& look);
+  void showPressed(bool pressed) override;
+
+  Slab& bc;
+  Glyph& glyph;
+  TextField* tf = nullptr;
+  TextField* tf_note = nullptr;
+  std::vector<Face> faces;
+  bool sunk = false;
+};
+
+}  // namespace verbolina

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/chrome.h"
+
+namespace verbolina {
+
+// Lays its pieces out one below the other, in the order of the calls.
+class Column : public Clip {
+ public:
+  // The pieces fill the width of `flow` and begin at its top.
+  Column(Rect box, Rect flow, Align align) : Clip(box), flow(flow), align(align) {}
+
+  // Room for a piece of one's own.
+  Rect next(double height, double gapAfter = 12);
+
+  TextField& heading(std::string text, Color color = palette::white, std::string name = "");
+  TextField& paragraph(std::string text, std::string name = "");
+  // A paragraph with an icon at its side.
+  void point(Icon icon, Color color, std::string text);
+  // A worked example: tiles on a panel, with the sum beneath them.
+  void example(const WordLook& word, std::string sum);
+  Button& button(std::string name, const ButtonLook& look);
+
+ protected:
+  // `end` is where the last piece ends.
+  virtual void grown(double /*end*/) {}
+
+ private:
+  Rect flow;
+  Align align;
+};
+
+// A panel in the middle of the screen, as high as its pieces. It dims what is beneath it and takes every
+// touch.
+class Dialog : public Column {
+ public:
+  explicit Dialog(const std::string& title, Icon icon = Icon::none, Color accent = palette::yellow);
+
+  // Brings the dialog above its siblings. A new dialog shows already.
+  void show();
+  void hide() { setVisible(false); }
+
+ private:
+  void grown(double end) override;
+  void appear();
+
+  Backdrop& blocker;
+  Box& panel;
+};
+
+// A whole screen of reading, such as a help page. It hides what is beneath it; `addExit` gives it a way out.
+class Page : public Column {
+ public:
+  explicit Page(std::string title);
+};
+
+}  // namespace verbolina

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "platform/canvas.h"
+
+namespace verbolina::palette {
+
+inline constexpr Color background = 0x1B1F3B;
+inline constexpr Color panel = 0x272C52;
+inline constexpr Color quiet = 0x3A4172;
+inline constexpr Color quietText = 0xAEB4DC;
+inline constexpr Color paper = 0xFFF8EA;
+inline constexpr Color paperEdge = 0xD9C9A3;
+inline constexpr Color white = 0xFFFFFF;
+inline constexpr Color black = 0x000000;
+inline constexpr Color ink = background;
+inline constexpr Color dim{0x090B1A, 0.78};
+
+inline constexpr Color yellow = 0xFFC93C;
+inline constexpr Color green = 0x8FD14F;
+inline constexpr Color blue = 0x4CC3F7;
+inline constexpr Color coral = 0xFF7A6B;
+inline constexpr Color violet = 0xB48CF2;
+inline constexpr Color mint = 0x3ED6B0;
+inline constexpr Color pink = 0xFF8FC0;
+inline constexpr Color orange = 0xFFA14A;
+inline constexpr std::array accents{yellow, green, blue, coral, violet, mint, pink, orange};
+
+constexpr bool isLight(Color color) {
+  return (color.rgb >> 16 & 0xFF) * 3 + (color.rgb >> 8 & 0xFF) * 6 + (color.rgb & 0xFF) > 1350;
+}
+
+// The colours of main and of lesser text on a ground.
+constexpr Color inkOn(Color ground) { return isLight(ground) ? ink : white; }
+constexpr Color quietInkOn(Color ground) { return isLight(ground) ? ground.mixed(ink, 0.75) : quietText; }
+
+constexpr Color edgeOf(Color face) { return face == paper ? paperEdge : face.mixed(black, 0.24); }
+
+}  // namespace verbolina::palette

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "host/probe_module.h"
+
+namespace verbolina {
+namespace {
+
+using testing::ElementsAre;
+
+class Host : public testing::Test {
+ protected:
+  Record profile() { return player.record("host", "verbolina"); }
+  double volume() { return player.driver().outside.globalVolume(); }
+  bool exited() { return !player.events(Event::Kind::exit).empty(); }
+
+  Player player{{.modules = probeModules()}};
+};
+
+TEST_F(Host, WelcomesOnceAndThenRests) {
+  player.store("host", "verbolina", "");
+  player.restart();
+  player.shot("host-welcome");
+  player.back();
+  EXPECT_FALSE(player.sees("mcUpdate"));
+  EXPECT_FALSE(exited());
+  EXPECT_EQ(
+      player.driver().storage.read("host", "verbolina"),
+      R"({"best":0,"consent":0,"mute":0,"nick":"GUEST","rated":0,"score":0,"screensOpened":0,"update15":1})");
+
+  player.restart();
+  player.shot("host-menu");
+  EXPECT_FALSE(player.sees("mcUpdate"));
+  EXPECT_FALSE(player.sees("btnSubmit"));
+  EXPECT_FALSE(player.app().needsDrawing());
+  EXPECT_EQ(player.app().idleFor(), std::nullopt);
+}
+
+TEST_F(Host, ABadValueCostsOnlyItself) {
+  player.store("host", "verbolina",
+               R"({"nick":[1],"score":120,"best":1e99,"screensOpened":40,"mute":"x","update15":1})");
+  player.restart();
+  EXPECT_EQ(player.text("tf_overall"), "CELKEM BODŮ: 120");
+  EXPECT_EQ(player.clip("btnScreens").state, 1);
+  player.tap("btnSubmit");
+  EXPECT_EQ(player.text("tf_name"), "GUEST");
+}
+
+TEST_F(Host, LoadsAndQuitsModulesAndSurvivesAMissingOne) {
+  player.open(3);
+  EXPECT_EQ(player.app().module(), std::nullopt);
+
+  player.tap("mcIcons.g9");
+  player.back();
+  player.tap("btnRes");
+  player.wait(0);
+  EXPECT_EQ(player.app().module(), "g9");
+  EXPECT_FALSE(player.sees("mcIcons") || player.sees("leader") || player.sees("mcExit") || exited());
+
+  player.tap("btnLater");
+  player.back();
+  player.back();
+  player.wait(200);
+  player.shot("host-exit");
+  player.tap("mcExit.btn2");
+  EXPECT_EQ(player.app().module(), "g9");
+  player.quit();
+  player.wait(5000);
+  EXPECT_FALSE(player.sees("leader")) << "the module's timer outlived it";
+  player.back();
+  EXPECT_TRUE(exited());
+}
+
+TEST_F(Host, CarouselWrapsPlaysAndReopens) {
+  player.tap("btnScreens");
+  EXPECT_FALSE(player.sees("mcHelp"));
+  player.tap("btnPrev");
+  EXPECT_EQ(player.clip("btnScreens").state, 17);
+  for (int page = 0; page < 5; ++page) player.tap("btnNext");
+  const Point next = player.clip("btnNext").box.centre();
+  player.tap("btnPlay");
+  player.tap("btnPlay");
+  player.wait(0);
+  EXPECT_EQ(player.app().module(), "g9");
+  player.tap(next);
+  player.tap("g9.btnQuit");
+  EXPECT_EQ(player.clip("btnScreens").state, 6);
+
+  player.restart();
+  EXPECT_EQ(player.clip("btnScreens").state, 6);
+  player.back();
+  EXPECT_EQ(player.clip("btnScreens").state, 1);
+  EXPECT_EQ(profile().number("screensOpened"), 0);
+  EXPECT_FALSE(player.sees("mcHelp") || exited());
+}
+
+TEST_F(Host, OptionsRateOnceShareAndQuit) {
+  player.tap("btnMenu");
+  player.shot("host-options");
+  EXPECT_FALSE(player.sees("btnScreens"));
+  player.tap("btnRate");
+  player.tap("btnRate");
+  EXPECT_THAT(player.events(Event::Kind::link), ElementsAre("market://details?id=cz.verbolina"));
+  player.tap("mcAbout.btnExit");
+  EXPECT_FALSE(player.sees("mcAbout"));
+  player.back();
+
+  player.tap("btnSharee");
+  const Event shared = player.driver().outside.takeEvents().at(0);
+  EXPECT_EQ(shared.text, "Nahraješ víc bodů ve hře Verbolina?");
+  EXPECT_EQ(shared.detail, "Mrkni na Verbolina! Stahuj zdarma: " + Settings().storeWebPage);
+
+  player.tap("btnMenu");
+  EXPECT_FALSE(player.sees("btnRate") || player.sees("btnF"));
+  player.tap("btnMenu.btnQuit");
+  EXPECT_TRUE(exited());
+}
+
+TEST_F(Host, SoundSwitchedOnInTheOptionsStaysOn) {
+  const auto toggleSound = [this] {
+    player.tap("btnMenu");
+    player.tap("btnMute");
+    player.back();
+  };
+  toggleSound();
+  EXPECT_EQ(volume(), 1);
+  player.app().setActive(false);
+  player.app().setActive(true);
+  EXPECT_EQ(volume(), 0);
+
+  toggleSound();
+  player.open(9);
+  EXPECT_EQ(profile().number("mute"), 0);
+  EXPECT_EQ(volume(), 1);
+}
+
+TEST_F(Host, InTheBackgroundSoundAndClockStop) {
+  player.open(9);
+  player.tap("btnLater");
+  player.app().setActive(false);
+  player.wait(5000);
+  EXPECT_EQ(volume(), 0);
+  player.app().setActive(true);
+  player.wait(900);
+  EXPECT_EQ(volume(), 1);
+  EXPECT_FALSE(player.sees("leader"));
+
+  player.back();
+  player.wait(1100);
+  EXPECT_EQ(player.all("leader").size(), 1u) << "the second overlay replaces the first";
+  EXPECT_FALSE(player.sees("mcExit"));
+}
+
+TEST_F(Host, ClosingTheOverlaySendsTwoModulesBack) {
+  const std::pair<int, const char*> cases[] = {{9, "over"}, {7, "intro"}, {5, "menu"}};
+  for (const auto& [number, screen] : cases) {
+    player.open(number);
+    player.tap("btnOver");
+    player.back();
+    EXPECT_EQ(player.screen(), screen);
+    player.quit();
+  }
+  EXPECT_EQ(player.number("tf_overall"), 150);
+}
+
+TEST_F(Host, AModulesTotalIsKeptAsItsBestOnceSent) {
+  player.open(9);
+  player.tap("btnOver");
+  player.back();
+  player.tap("g9.btnSubmit");
+  EXPECT_EQ(player.sendScore(), 50);
+  EXPECT_EQ(player.record("g9", "probe").number("best"), 50);
+  EXPECT_EQ(profile().number("best"), 0);
+  EXPECT_FALSE(player.sees("g9.btnSubmit"));
+}
+
+}  // namespace
+}  // namespace verbolina

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "host/probe_module.h"
+#include "service/http/http_server.h"
+#include "support/stub_server.h"
+
+namespace verbolina {
+namespace {
+
+using testing::ElementsAre;
+
+// At name entry with a lifetime total of 120.
+class Sender : public Player {
+ public:
+  explicit Sender(const std::string& server, int consent = 1)
+      : Player({.settings = {server}, .modules = probeModules()}) {
+    store("host", "verbolina",
+          numbered(R"({"nick":"GUEST","score":120,"update15":1,"consent":)", consent) + "}");
+    restart();
+    tap("btnSubmit");
+  }
+
+  Record profile() { return record("host", "verbolina"); }
+
+  std::vector<std::string> texts(std::string_view path) {
+    std::vector<std::string> found;
+    for (const ClipInfo& each : all(path)) found.push_back(*each.text);
+    return found;
+  }
+};
+
+std::string boardOf(int rows) {
+  std::string reply = numbered("cant=", rows);
+  for (int i = 0; i < rows; ++i)
+    reply += numbered("&nick", i) + numbered("=hr%C3%A1%C4%8D", i) + numbered("&score", i) +
+             numbered("=", 9000 - 70 * i);
+  return reply;
+}
+
+TEST(Overlay, SendsTheLifetimeTotalOverHttpAndShowsItOnTheBoard) {
+  const TempDir data;
+  HttpServer server({data.path(), data.path() / "web"});
+  Sender player(server.url(), /*consent=*/0);
+  player.shot("leader-name");
+  for (int i = 0; i < 6; ++i) player.tap("leader.btnBack");
+  player.tap("leader.btnSubmit");
+  EXPECT_EQ(player.text("tf_name"), "GUEST");
+  EXPECT_FALSE(player.sees("consent"));
+
+  for (const char* key : {"btnBack", "btn1", "btn2", "btn27"}) player.tap(key);
+  player.app().type("ž a-7abcdefghijklmnopq");
+  player.tap("leader.btnSubmit");
+  player.wait(200);
+  player.shot("leader-consent");
+  player.app().type("x");
+  player.tap("btnNo");
+  EXPECT_EQ(player.profile()["nick"].text(), "GUESQZa7abcdefghijklmnopq");
+  EXPECT_EQ(player.profile().number("consent"), 0);
+
+  player.tap("leader.btnSubmit");
+  player.tap("btnYes");
+  EXPECT_EQ(player.profile().number("best"), 0) << "the service has not answered yet";
+  player.wait(0);
+  EXPECT_THAT(player.texts("tf_nick"), ElementsAre("GUESQZA7ABCDEFGHIJKL"));
+  player.tap("leader.btn2");
+  player.tap("leader.btn3");
+  player.wait(0);
+  player.shot("leader-empty");
+  EXPECT_TRUE(player.sees("mcEmpty"));
+  player.tap("leader.btn2");
+  EXPECT_EQ(player.readBoard(), 120);
+  EXPECT_EQ(player.profile().number("best"), 120);
+  EXPECT_FALSE(player.sees("btnSubmit"));
+}
+
+TEST(Overlay, AFailedOrAbandonedSendLeavesTheTotalUnsent) {
+  StubServer server;
+  server.answer("/submitAir.php", {.status = 500});
+  for (const std::string& address : {server.url(), StubServer::refusingUrl()}) {
+    Sender player(address);
+    player.tap("leader.btnSubmit");
+    player.wait(0);
+    player.shot("leader-send-failed");
+    EXPECT_EQ(player.text("tf_info"), "CHYBA :(");
+    player.tap("btnClose2");
+    EXPECT_TRUE(player.sees("btnSubmit"));
+  }
+
+  Sender player("");
+  player.tap("leader.btnSubmit");
+  player.back();
+  player.wait(0);
+  EXPECT_FALSE(player.sees("leader"));
+  EXPECT_EQ(player.profile().number("best"), 0);
+}
+
+TEST(Overlay, SurvivesBadBoards) {
+  const struct {
+    StubServer::Reply reply;
+    std::vector<std::string> nicks;  // none: the failed state
+  } cases[] = {
+      {{.status = 500, .body = boardOf(2)}, {}},
+      {{.body = boardOf(2), .cutOff = true}, {}},
+      {{.body = "<html>\xFF%%&&=="}, {}},
+      {{.body = boardOf(2) + "&pad=" + std::string(Network::maxReplyBytes, 'x')}, {}},
+      {{.body = "cant=9000000000000&nick0=a%FF%0A<b>&score0=5&nick1=b"}, {"A\uFFFD <B>"}},
+      {{.body = boardOf(2)}, {"HRÁČ0", "HRÁČ1"}},
+  };
+  StubServer server;
+  Sender player(server.url());
+  player.back();
+  player.tap("btnRes");
+  player.shot("leader-loading");
+  for (const auto& each : cases) {
+    server.answer("/loadAir.php", each.reply);
+    player.tap("leader.btn1");
+    player.wait(0);
+    player.shot(each.nicks.empty() ? "leader-failed" : "leader-short");
+    EXPECT_EQ(player.texts("tf_nick"), each.nicks);
+    EXPECT_EQ(player.sees("mcLoading") && player.clip("mcLoading").state == 2, each.nicks.empty());
+  }
+}
+
+TEST(Overlay, RowsScrollByDragAndWheel) {
+  StubServer server;
+  server.answer("/loadAir.php", {.body = boardOf(100)});
+  Sender player(server.url());
+  player.back();
+  player.tap("btnRes");
+  player.wait(0);
+  player.shot("leader-board");
+  EXPECT_EQ(player.texts("tf_id").front(), "01.");
+  player.drag({{200, 600}, {200, 20}});
+  EXPECT_EQ(player.texts("tf_id").front(), "11.");
+  player.app().wheel({200, 400}, 1e6);
+  EXPECT_EQ(player.texts("tf_id").back(), "100.");
+}
+
+TEST(Overlay, ModeZeroIsLeftOutOfTheRequestAndLoadsNoBoard) {
+  StubServer server;
+  server.answer("/submitAir.php", {});
+  Sender player(server.url());
+  player.back();
+  player.open(9);
+  player.tap("btnLater");
+  player.wait(1000);
+  player.tap("btnShare");
+  EXPECT_THAT(player.driver().outside.takeEvents().back().detail,
+              testing::StartsWith(
+                  "Právě jsem nahrál 7 bodů ve hře Verbolina! Dokážeš nahrát víc? Stahuj zdarma: http"));
+  player.tap("leader.btnSubmit");
+  player.wait(0);
+  EXPECT_THAT(server.requests(),
+              ElementsAre(StubServer::Seen{"POST", "/submitAir.php", "nickname=GUEST&score=7&gameid=308"}));
+}
+
+}  // namespace
+}  // namespace verbolina
