@@ -8,7 +8,7 @@
 namespace verbolina {
 namespace {
 
-constexpr int bufferSamples = 512;
+constexpr int bufferSamples = 1024;
 constexpr std::size_t quietSpell = 2 * Waveform::rate;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
