@@ -7,7 +7,7 @@ native_packages=(
   hunspell-cs fonts-inter fonts-material-design-icons-iconfont
 )
 web_packages=(emscripten python3-fonttools python3-brotli librsvg2-bin)
-test_packages=(libgtest-dev libgmock-dev clang-format)
+test_packages=(libgtest-dev libgmock-dev clang-format xvfb xdotool netpbm jq)
 
 install_packages() {
   local package missing=() sudo=()
