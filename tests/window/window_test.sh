@@ -62,8 +62,8 @@ escape() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Verbolina$'); }
-wakings() { cat /proc/"$app"/task/*/status | grep ctxt_switches; }
-asleep() { [[ $(wakings) == "$(sleep 1 && wakings)" ]]; }
+activity() { grep -h ctxt_switches /proc/"$app"/task/*/status && cut -d ' ' -f 14,15 /proc/"$app"/stat; }
+asleep() { [[ $(activity) == "$(sleep 1 && activity)" ]]; }
 ended() { ! kill -0 "$app" 2>/dev/null; }
 
 Xvfb -displayfd 3 -screen 0 1200x1400x24 -fbdir . -nocursor -noreset 3>display &
