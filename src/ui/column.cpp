@@ -7,7 +7,7 @@
 namespace verbolina {
 namespace {
 
-constexpr double proseSize = 13;
+constexpr double proseSize = 14;
 constexpr double proseLineHeight = 1.45;
 constexpr double dialogWidth = 334, dialogPadding = 20;
 

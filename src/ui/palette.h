@@ -15,7 +15,7 @@ inline constexpr Color paperEdge = 0xD9C9A3;
 inline constexpr Color white = 0xFFFFFF;
 inline constexpr Color black = 0x000000;
 inline constexpr Color ink = background;
-inline constexpr Color dim{0x090B1A, 0.78};
+inline constexpr Color dim{0x090B1A, 0.84};
 
 inline constexpr Color yellow = 0xFFC93C;
 inline constexpr Color green = 0x8FD14F;

@@ -112,6 +112,8 @@ std::vector<Point> game5_17::addSlots() {
 }
 
 std::vector<Tile*> game5_17::addTiles() {
+  for (int i = 0; i < tileCount; ++i)
+    add<Box>("", rackPlace(rackArea, i).inset(3), {palette::quiet.faded(0.25), 16});
   std::vector<Tile*> rack;
   for (int i = 0; i < tileCount; ++i) {
     Tile& tile =

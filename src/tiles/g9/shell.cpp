@@ -77,7 +77,7 @@ void G9Shell::menu() {
 
   int mode = 0;
   for (const Mode& each : modes) {
-    const Rect row = layout::band(236 + 96 * mode++, 82);
+    const Rect row = layout::band(244 + 104 * mode++, 90);
     addMode(row, numbered("btn", mode), {each.title, each.icon, each.color, each.note},
             numbered("btnRes", mode), mode)
         .onDown([this, mode] { startGame(mode); });
@@ -85,7 +85,7 @@ void G9Shell::menu() {
   addStats(*this,
            {{"tf_best1", "REKORD NA ČAS", std::to_string(sopic.number("g1"))},
             {"tf_best2", "REKORD V RELAXU", std::to_string(sopic.number("g2"))}},
-           layout::band(448, 92));
+           layout::band(480, 100));
   add<Button>("btnHow", layout::bottom, {"JAK HRÁT", Icon::help}).onDown(goes("howto"));
 }
 
@@ -108,7 +108,7 @@ void G9Shell::howto() {
             "SLOVO MÁ CENU SVÝCH PÍSMEN A K TOMU 2 BODY ZA PRVNÍ PÍSMENO, 4 ZA DRUHÉ, 6 ZA TŘETÍ A TAK DÁL.");
   how.point(Icon::bolt, palette::yellow, "BODY SE NÁSOBÍ POČTEM PÍSMEN V BARVĚ TOHO PRVNÍHO.");
   how.example(sampleWord("OKO", {1, 2, 1}, {1, 3, 1}),
-              "(1 + 3 + 1) + (2 + 4 + 6) = 17\nDVĚ ŽLUTÁ: 17 × 2 = 34 BODŮ");
+              "(1 + 3 + 1) + (2 + 4 + 6) = 17\nDVĚ ŽLUTÁ PÍSMENA: 17 × 2 = 34 BODŮ");
   addExit(*this, "btnExit", goes("menu"));
 }
 
