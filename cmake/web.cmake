@@ -32,8 +32,7 @@ function(web_site program)
   target_link_options(${program} PRIVATE ${library_options}
                       -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_ES6=1 -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
                       -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
-  set_target_properties(${program} PROPERTIES OUTPUT_NAME verbolina RUNTIME_OUTPUT_DIRECTORY ${SITE}
-                        LINK_DEPENDS "${libraries}")
+  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} LINK_DEPENDS "${libraries}")
 
   # Latin with Extended-A, punctuation, the euro sign, arrows, the minus sign and the replacement character.
   set(latin 20-7E,A0-17F,2010-2027,2030-203A,20AC,2190-2195,2212,FFFD)

@@ -7,7 +7,7 @@ native_packages=(
   hunspell-cs fonts-inter fonts-material-design-icons-iconfont
 )
 web_packages=(emscripten python3-fonttools python3-brotli librsvg2-bin)
-test_packages=(libgtest-dev libgmock-dev clang-format xvfb xdotool netpbm jq)
+test_packages=(libgtest-dev libgmock-dev clang-format xvfb xdotool netpbm jq chromium)
 
 install_packages() {
   local package missing=() sudo=()
@@ -34,6 +34,14 @@ build_web() {
   build_native dictionary
   [[ -f build/wasm/build.ninja ]] || emcmake cmake -S . -B build/wasm -G Ninja
   cmake --build build/wasm
+}
+
+# What drives the browser in tests/browser/.
+install_playwright() {
+  # A Node.js that is not Debian's brings its own npm, and conflicts with Debian's.
+  command -v npm >/dev/null || install_packages npm
+  [[ tests/browser/node_modules -nt tests/browser/package-lock.json ]] ||
+    npm ci --prefix tests/browser --no-audit --no-fund
 }
 
 # The tests, with the sanitizers, in build/check/.

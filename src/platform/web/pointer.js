@@ -13,9 +13,10 @@ mergeInto(LibraryManager.library, {
       Loop.on(canvas, 'pointercancel', Pointer.leave);
       Loop.on(canvas, 'pointerleave', (event) => event.pointerType !== 'touch' && Pointer.leave(event));
       Loop.on(canvas, 'wheel', Pointer.wheel);
-      // No scrolling, zooming, magnifier or menu, and the focus stays with the keyboard.
+      // No scrolling, zooming, magnifier or menu, and the focus stays with the keyboard. These outlive the app,
+      // so that the touch which quits it does not go on to click the closed screen.
       for (const type of ['touchstart', 'mousedown', 'wheel', 'contextmenu'])
-        Loop.on(canvas, type, (event) => event.cancelable && event.preventDefault());
+        canvas.addEventListener(type, (event) => event.cancelable && event.preventDefault(), {passive: false});
     },
 
     // A browser opens a tab, a sheet or a keyboard only for a gesture, and a touch becomes one as it ends.

@@ -1,0 +1,141 @@
+import assert from 'node:assert/strict';
+import {after, before, describe, it} from 'node:test';
+
+import * as g9 from './g9.js';
+import {Phone} from './phone.js';
+import {startRig} from './rig.js';
+
+describe('the app on a phone', () => {
+  let rig;
+  before(async () => rig = await startRig());
+  after(() => rig.stop());
+
+  // A test on a phone of its own, which must end without a console error.
+  function onPhone(name, test, size) {
+    it(name, async () => {
+      const phone = await Phone.start(rig, size);
+      try {
+        // The app draws its seed from here; a fixed one always deals words.
+        await phone.page.addInitScript(() => crypto.getRandomValues = (bytes) => bytes.fill(7));
+        await test(phone);
+        assert.deepEqual(phone.errors, []);
+      } finally {
+        await phone.context.close();
+      }
+    });
+  }
+
+  // Leaves the leaderboard asking for a name, and returns the score.
+  async function playToTheEnd(phone) {
+    await g9.startGame(phone, g9.modes.relax);
+    const score = await g9.playWords(phone, (await g9.findWords(phone)).slice(0, 2));
+    assert.ok(score > 0);
+    await phone.tap('game.btnExit');
+    await phone.shows('leader.score', score);
+    return score;
+  }
+
+  onPhone('plays a game, sends the score and keeps the total', async (phone) => {
+    await phone.visit();
+    const score = await playToTheEnd(phone);
+
+    // A phone's keyboard edits the focused field without naming keys; a hardware keyboard names them.
+    await phone.tap('leader.tf_name');
+    await phone.page.waitForFunction(() => document.activeElement.tagName === 'INPUT');
+    for (const _ of 'GUEST') await phone.page.evaluate(() => document.execCommand('delete'));
+    await phone.devtools.send('Input.imeSetComposition', {text: 'evx', selectionStart: 3, selectionEnd: 3});
+    await phone.devtools.send('Input.insertText', {text: 'eva'});
+    for (const key of ['7', '8', 'Backspace']) await phone.page.keyboard.press(key);
+    await phone.shows('leader.tf_name', 'eva7');
+
+    await phone.tap('leader.btnSubmit');
+    await phone.tap('consent.btnYes');
+    await phone.shows('tf_nick', 'EVA7');
+    await phone.shows('tf_score', score);
+
+    await phone.page.reload();
+    await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
+  });
+
+  onPhone('takes Back as its key until nothing is left to close, and then leaves', async (phone) => {
+    await phone.visit();
+    await phone.tap('btnRes');
+    await phone.clip('leader');
+    await phone.back();
+    await phone.gone('leader');
+
+    await phone.openGame('g9');
+    await phone.page.keyboard.press('Escape');
+    await phone.tap('mcExit.btn2');
+    await phone.gone('mcExit');
+    await phone.leaveGame();
+
+    await phone.page.evaluate(() => history.back());
+    await phone.page.waitForURL('about:blank');
+  });
+
+  onPhone('shows a closed screen after Quit, from which it starts again', async (phone) => {
+    await phone.visit();
+    await phone.tap('btnMenu.btnClose');
+    await phone.tap('btnMenu.btnQuit');
+    await Promise.all([phone.page.waitForEvent('load'), phone.page.getByText('HRÁT ZNOVU').tap()]);
+    await phone.openGame('g9');
+  });
+
+  onPhone('stops the clock in a hidden tab', async (phone) => {
+    await phone.visit();
+    await g9.startGame(phone, g9.modes.clock);
+    await phone.setHidden(true);
+    const {text: seconds} = await phone.clip('tf_limit');
+    await phone.page.waitForTimeout(2500);
+    assert.equal((await phone.clip('tf_limit')).text, seconds);
+    await phone.setHidden(false);
+    await phone.clip('tf_limit', (clock) => Number(clock.text) < seconds);
+  });
+
+  onPhone('fits the stage to any screen, at its full resolution', async (phone) => {
+    await phone.visit();
+    for (const [width, height] of [[360, 640], [844, 390], [820, 1180]]) {
+      await phone.page.setViewportSize({width, height});
+      const icon = await phone.place('mcIcons.g1');
+      await phone.page.waitForFunction(([width, x, y]) => {
+        const canvas = document.querySelector('canvas');
+        const [red, green, blue] = canvas.getContext('2d').getImageData(2 * x, 2 * y, 1, 1).data;
+        return canvas.width === 2 * width && (red << 16 | green << 8 | blue) === 0xFFC93C;
+      }, [width, icon.x + icon.width * 0.08, icon.y + icon.height / 2]);
+      await phone.openGame('g9');
+      await phone.leaveGame();
+    }
+  });
+
+  const brokenStores = {
+    forbidden: () => Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('', 'SecurityError'); }}),
+    full: () => Storage.prototype.setItem = () => { throw new DOMException('', 'QuotaExceededError'); },
+  };
+  for (const [state, breakStore] of Object.entries(brokenStores)) {
+    onPhone(`plays with its storage ${state}`, async (phone) => {
+      await phone.page.addInitScript(breakStore);
+      await phone.visit();
+      const score = await playToTheEnd(phone);
+      await phone.back();
+      await phone.leaveGame();
+      await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
+    });
+  }
+
+  onPhone('shows its progress, and offers a retry after a failed download', async (phone) => {
+    let hold;
+    const held = new Promise((resolve) => hold = resolve);
+    await phone.page.route('**/czech.dawg', hold, {times: 1});
+    await phone.page.goto(rig.url);
+    await phone.page.waitForFunction(() => document.querySelector('progress').position > 0);
+    assert.ok(await phone.page.getByRole('progressbar').isVisible());
+
+    await (await held).abort();
+    await phone.page.getByText('ZKUSIT ZNOVU').waitFor();
+    phone.errors.length = 0;
+    await phone.page.getByText('ZKUSIT ZNOVU').tap();
+    await phone.tap('mcUpdate.btn2');
+    await phone.openGame('g9');
+  });
+});

@@ -1,0 +1,43 @@
+// Prints the size of the first download and the frame rate in play on a slowed CPU.
+// After ./test, on an otherwise idle machine: node tests/browser/measure.js
+import * as g9 from './g9.js';
+import {Phone} from './phone.js';
+import {startRig} from './rig.js';
+
+const slowdown = 4;
+const playMs = 10_000;
+
+async function measureDownload(phone) {
+  let bytes = 0;
+  await phone.devtools.send('Network.enable');
+  phone.devtools.on('Network.loadingFinished', (load) => bytes += load.encodedDataLength);
+  await phone.visit();
+  console.log(`first download: ${(bytes / 1e6).toFixed(2)} MB`);
+}
+
+// Shuffles the tiles faster than they settle, so that every frame has something to draw.
+async function measureFrames(phone) {
+  await g9.startGame(phone, g9.modes.clock);
+  const {x, y, width, height} = await phone.place('btnShuffle');
+  await phone.devtools.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
+  await phone.page.evaluate(() => {
+    // The app begins each frame by resetting the transform.
+    const context = document.querySelector('canvas').getContext('2d');
+    const reset = context.resetTransform.bind(context);
+    window.frameTimes = [];
+    context.resetTransform = () => reset(frameTimes.push(performance.now()));
+  });
+  for (const end = Date.now() + playMs; Date.now() < end;) {
+    await phone.page.touchscreen.tap(x + width / 2, y + height / 2);
+    await new Promise((resolve) => setTimeout(resolve, 80));
+  }
+  const times = await phone.page.evaluate(() => frameTimes);
+  const rate = (times.length - 1) / (times.at(-1) - times[0]) * 1000;
+  console.log(`frames drawn in play, CPU ${slowdown} times slower: ${rate.toFixed(1)} a second`);
+}
+
+const rig = await startRig();
+const phone = await Phone.start(rig);
+await measureDownload(phone);
+await measureFrames(phone);
+await rig.stop();

@@ -1,0 +1,113 @@
+import {patienceMs} from './rig.js';
+
+const stage = {width: 390, height: 694};
+
+const lastClip = (tree, names) => tree.clips.findLast((clip) => `.${clip.path}`.endsWith(`.${names}`));
+
+// A touch phone with a fresh browser profile. It sees the app through `verbolina.tree()` and acts by touches.
+export class Phone {
+  errors = [];
+
+  static async start(rig, {width = 390, height = 844, pixelRatio = 2} = {}) {
+    const phone = new Phone();
+    phone.rig = rig;
+    phone.context = await rig.browser.newContext(
+        {viewport: {width, height}, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true});
+    phone.context.setDefaultTimeout(patienceMs);
+    phone.page = await phone.context.newPage();
+    phone.devtools = await phone.context.newCDPSession(phone.page);
+    phone.page.on('pageerror', (error) => phone.errors.push(String(error)));
+    phone.page.on('console', (message) => message.type() === 'error' && phone.errors.push(message.text()));
+    return phone;
+  }
+
+  // A first visit, up to the menu.
+  async visit() {
+    await this.page.goto(this.rig.url);
+    await this.tap('mcUpdate.btn2');
+    await this.gone('mcUpdate');
+  }
+
+  // As of the next frame; empty until the app runs.
+  async tree() {
+    const json = await this.page.evaluate(() => new Promise(requestAnimationFrame).then(() => window.verbolina?.tree()));
+    return json ? JSON.parse(json) : {clips: []};
+  }
+
+  // Waits until `look(tree)` gives something, and returns that.
+  async until(what, look) {
+    const deadline = Date.now() + patienceMs;
+    for (;;) {
+      const tree = await this.tree();
+      const seen = look(tree);
+      if (seen) return seen;
+      if (Date.now() < deadline) continue;
+      const texts = tree.clips.flatMap((clip) => clip.text || []).join(' | ');
+      throw new Error(`never saw ${what}; ${tree.module}/${tree.screen} shows: ${texts}; errors: ${this.errors}`);
+    }
+  }
+
+  screen(module, screen) {
+    return this.until(`${module}/${screen}`, (tree) => tree.module === module && tree.screen === screen);
+  }
+
+  // The topmost clip whose path ends in these names, once it passes the check.
+  clip(names, check = () => true) {
+    return this.until(`${names} with ${check}`, (tree) => {
+      const clip = lastClip(tree, names);
+      return clip && check(clip) && clip;
+    });
+  }
+
+  shows(names, text) {
+    return this.until(`"${text}" in ${names}`, (tree) => lastClip(tree, names)?.text === text);
+  }
+
+  gone(names) {
+    return this.until(`the end of ${names}`, (tree) => !lastClip(tree, names));
+  }
+
+  // Where the clip comes to rest, in the page's pixels. Worked out apart from the app's own fitting.
+  async place(names) {
+    let last;
+    const {box} = await this.clip(names, (clip) => last === (last = String(clip.box)));
+    const {width, height} = this.page.viewportSize();
+    const scale = Math.min(width / stage.width, height / stage.height);
+    return {
+      x: width / 2 + (box[0] - stage.width / 2) * scale,
+      y: height / 2 + (box[1] - stage.height / 2) * scale,
+      width: box[2] * scale,
+      height: box[3] * scale,
+    };
+  }
+
+  async tap(names) {
+    const {x, y, width, height} = await this.place(names);
+    await this.page.touchscreen.tap(x + width / 2, y + height / 2);
+  }
+
+  // The browser's Back, which the app answers and then undoes.
+  async back() {
+    await this.page.goBack();
+    await this.page.waitForFunction(() => history.state);
+  }
+
+  // Playwright's pages are never really hidden.
+  setHidden(hidden) {
+    return this.page.evaluate((state) => {
+      Object.defineProperty(document, 'visibilityState', {value: state, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden ? 'hidden' : 'visible');
+  }
+
+  async openGame(module) {
+    await this.tap(`mcIcons.${module}`);
+    await this.until(module, (tree) => tree.module === module);
+  }
+
+  async leaveGame() {
+    await this.back();
+    await this.tap('mcExit.btn1');
+    await this.screen(null, 'menu');
+  }
+}
