@@ -5,7 +5,7 @@
 namespace verbolina {
 namespace {
 
-constexpr double panelWidth = 424;
+constexpr double panelWidth = 424, panelHeight = 640;
 
 constexpr Rect band(double y, double height) { return {20, y, panelWidth - 40, height}; }
 
@@ -52,12 +52,12 @@ class LeaderboardPanel::Indicator : public Clip {
 
 LeaderboardPanel::LeaderboardPanel(const Services& services)
     : services(services), request(*this, services.network) {
-  setScale(shownScale);
+  setBox(Rect::around(stageArea.centre(), panelWidth, panelHeight)).setScale(shownScale);
 }
 
-void LeaderboardPanel::beginStep(int step, double stepHeight, const std::string& closeName) {
+void LeaderboardPanel::beginStep(int step, const std::string& closeName) {
   removeChildren();
-  setState(step).setBox(Rect::around(stageArea.centre(), panelWidth, stepHeight));
+  setState(step);
   add<Backdrop>("blocker", palette::dim);
   add<Box>("bc", area(), {palette::panel, 26});
   add<Button>(closeName, {panelWidth - 66, 14, 52, 54}, {.icon = Icon::close}).onDown([this] { close(); });
@@ -65,7 +65,7 @@ void LeaderboardPanel::beginStep(int step, double stepHeight, const std::string&
 
 void LeaderboardPanel::askName(int score) {
   scoreToSend = score;
-  beginStep(1, 640, "btnClose2");
+  beginStep(1, "btnClose2");
   add<TextField>("", {80, 14, panelWidth - 160, 52}, {"TVOJE SKÓRE", 16, palette::quietText, Font::plain});
   add<TextField>("score", band(72, 76), {std::to_string(score), 68, palette::yellow});
   add<TextField>("", band(170, 24), {"PŘEZDÍVKA", 15, palette::quietText, Font::plain});
@@ -122,7 +122,7 @@ void LeaderboardPanel::finalSubmit() {
 
 void LeaderboardPanel::showResults() {
   constexpr const char* tabNames[] = {"CELKOVĚ", "DNES", "VČERA"};
-  beginStep(2, 720, "btnClose");
+  beginStep(2, "btnClose");
   add<Glyph>("", {20, 22, 36, 36}, {Icon::emoji_events, palette::yellow});
   add<TextField>("tf_heading", {80, 14, panelWidth - 160, 52}, {"ŽEBŘÍČEK", 26});
   for (const Period period : {Period::allTime, Period::today, Period::yesterday}) {
@@ -135,8 +135,8 @@ void LeaderboardPanel::showResults() {
     });
     tabs.push_back(&tab);
   }
-  list = &add<ScrollView>("list", band(152, 548));
-  mcLoading = &add<Indicator>("mcLoading", band(320, 132));
+  list = &add<ScrollView>("list", band(152, 474));
+  mcLoading = &add<Indicator>("mcLoading", band(300, 132));
   decorate();
   selectTab(Period::allTime);
   if (key().gameMode != 0) load(Period::allTime);
@@ -164,7 +164,7 @@ void LeaderboardPanel::onResLoad(const std::optional<std::string>& reply) {
   int index = 0;
   for (const BoardRow& row : *rows) list->content.add<Entry>("", list->width(), index++, row);
   if (rows->empty())
-    list->content.add<Indicator>("mcEmpty", {0, 168, list->width(), 132}).setState(Indicator::empty);
+    list->content.add<Indicator>("mcEmpty", {0, 148, list->width(), 132}).setState(Indicator::empty);
 }
 
 }  // namespace verbolina

@@ -49,7 +49,7 @@ class LeaderboardPanel : public Clip {
  private:
   class Indicator;
 
-  void beginStep(int step, double stepHeight, const std::string& closeName);
+  void beginStep(int step, const std::string& closeName);
   void addConsent();
   void submitMe();
   void finalSubmit();

@@ -97,6 +97,8 @@ class Clip {
   // Children show, and take touches, only inside the clip's area.
   Clip& mask(double radius = 0) { return change(maskRadius, std::optional(radius)); }
 
+  bool masked() const { return maskRadius.has_value(); }
+
   // Touches. They go to the topmost clip that has a handler; all other clips let them through.
   // A new handler replaces the old one, and `{}` removes it.
 

@@ -131,7 +131,7 @@ TEST(Overlay, RowsScrollByDragAndWheel) {
   player.shot("leader-board");
   EXPECT_EQ(player.texts("tf_id").front(), "01.");
   player.drag({{200, 600}, {200, 20}});
-  EXPECT_EQ(player.texts("tf_id").front(), "11.");
+  EXPECT_EQ(player.texts("tf_id").front(), "15.");
   player.app().wheel({200, 400}, 1e6);
   EXPECT_EQ(player.texts("tf_id").back(), "100.");
 }
