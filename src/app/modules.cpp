@@ -1,11 +1,13 @@
 #include "app/modules.h"
 
+#include "tiles/g2/shell.h"
 #include "tiles/g9/shell.h"
 
 namespace verbolina {
 
 std::vector<ModuleEntry> allModules() {
   return {
+      ModuleEntry::of<g2::G2Shell>(2),
       ModuleEntry::of<g9::G9Shell>(9),
   };
 }

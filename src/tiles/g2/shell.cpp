@@ -1,0 +1,182 @@
+#include "tiles/g2/shell.h"
+
+#include <numbers>
+
+#include "common/text.h"
+#include "tiles/found_words_panel.h"
+#include "tiles/g2/help.h"
+#include "tiles/g2/mode_looks.h"
+#include "tiles/results.h"
+
+namespace verbolina::g2 {
+namespace {
+
+constexpr Sound ClickSound{"ClickSound", Tune::click, 20};
+constexpr Sound OverSound{"OverSound", Tune::over};
+
+std::string bestKey(const Mode& mode) { return numbered("g", mode.number); }
+
+// Swells over states 2 to 51, again and again.
+void celebrate(Clip& badge) {
+  constexpr int first = 2, steps = 50;
+  badge.setState(first).every(stepMs, [&badge] {
+    const int step = (badge.state() - first + 1) % steps;
+    badge.setState(first + step).setScale(1 + 0.07 * std::sin(step * std::numbers::pi / steps));
+  });
+}
+
+}  // namespace
+
+G2Shell::G2Shell(const ModuleContext& context)
+    : Shell(context, 275, "rateitx", {.ownKey = SoundRules::OwnKey::audio, .silentAlpha = 0.2}),
+      savedGames(openRecord("savedgame11")) {
+  sopic.defaults({{"nick", "GUEST"}, {"best", 0}});
+  sopic.defaults({{"score", 0}, {"best", 0}, {"g1", 0}, {"g2", 0}, {"g3", 0}, {"g4", 0}});
+  for (const char* key : {"g5", "g6", "g7", "g8"}) sopic.defaults({{key, 0}});
+  sopic.defaults({{"audio", 1}});
+  followOwnKey();
+
+  defineScreen("menu", [this] { menu(); });
+  defineScreen("game", [this] { game = add<Play>("play", *this, *og); });
+  defineScreen("over", [this] { over(); });
+  gotoScreen("menu");
+}
+
+void G2Shell::picture(Clip& frame) {
+  const char* const columns[] = {"KAS", "LOTEŘ", "VÍ", "SNUPAC", "OMĚD", "ZEL"};
+  constexpr double pitch = 53;
+  frame.add<Box>("", {4, 4, frame.width() - 8, 4}, {palette::coral, 2});
+  for (int column = 0; column < columnCount; ++column) {
+    Rect place = layout::cell({0, frame.height(), frame.width(), pitch - 3}, column, columnCount, 3);
+    for (const Letter& letter : lettersOf(columns[column])) {
+      place.y -= pitch;
+      frame.add<Tile>("", place, blockLook(letter));
+    }
+  }
+}
+
+void G2Shell::click() { play(ClickSound); }
+
+void G2Shell::menu() {
+  followProfile();
+  if (!audio) setAudio(false);
+  gameMode = 1;
+  setMute(*this);
+  stopSounds();
+  addMenuHead(66);
+  add<Button>("btnHelp", layout::topRight(2), {.icon = Icon::help}).onDown([this] { overlay.showHelp(); });
+  add<Button>("btnSettings", layout::topRight(1), {.icon = Icon::settings}).onDown([this] {
+    click();
+    overlay.showSettings();
+  });
+  addTotal("score");
+
+  Clip& panel = add("mcModes");
+  for (int row = 0; row < std::ssize(modes); ++row) addModeRow(panel, row);
+  overlay.close();
+  if (savedGames.takeFreshSave())
+    add<Banner>("mcSave", layout::band(64, 102).inset(-2, 0), palette::blue)
+        .play("HRA JE ULOŽENÁ", "PŘÍŠTĚ MŮŽEŠ POKRAČOVAT", 1600);
+}
+
+void G2Shell::addModeRow(Clip& panel, int row) {
+  const Mode& mode = modes[row];
+  const ModeLook& look = lookOf(mode);
+  const Rect band = layout::band(172 + 55 * row, 50), side{band.right() - 44, band.y, 44, band.height};
+  const Rect start{band.x, band.y, band.width - (mode.duel() ? 50 : 100), band.height};
+
+  const int num = mode.number - 1;
+  panel
+      .add<Button>(numbered("btn", num == 3 ? 4 : num), start,
+                   {look.title, look.icon, look.color, mode.duel() ? "PRO DVA HRÁČE" : " ", 16})
+      .onDown([this, &mode] {
+        click();
+        startGame(mode);
+      });
+  panel.add<Button>(numbered("h", row + 1), side, {.icon = Icon::question_mark}).onDown([this, &panel, row] {
+    openModeHelp(panel, row);
+  });
+  if (mode.duel()) return;
+
+  panel.add<Button>(numbered("btnRes", row + 1), side.moved(-50, 0), {.icon = Icon::emoji_events})
+      .onDown([this, &mode] { showRes(mode.number); });
+  panel.add<TextField>(numbered("tf", row + 1), {start.x + 49, start.y + 25, start.width - 59, 18},
+                       {numbered("TVOJE NEJ: ", sopic.number(bestKey(mode))), 12,
+                        palette::quietInkOn(look.color), Font::plain, Align::left});
+}
+
+void G2Shell::openModeHelp(Clip& panel, int row) {
+  panel.raise();
+  Page& mcHelp = panel.add<Page>("mcHelp", "JAK HRÁT");
+  mcHelp.setState(row + 2);
+  writeModeHelp(mcHelp, modes[row]);
+  addExit(mcHelp, "btnClose", [&mcHelp] { mcHelp.remove(); });
+}
+
+void G2Shell::startGame(const Mode& mode) {
+  og = &mode;
+  gameMode = mode.number;
+  gotoScreen("game");
+}
+
+void G2Shell::exit() {
+  click();
+  gotoScreen("menu");
+}
+
+void G2Shell::showEnd(Result outcome) {
+  result = std::move(outcome);
+  gotoScreen("over");
+}
+
+void G2Shell::over() {
+  hlavni.saveScore(result.score);
+  if (!og->duel()) submitSc(result.score);
+  sopic.add("score", result.score);
+  savedGames.clear(*og);
+  stopSounds();
+  play(OverSound);
+
+  addExit(add("extra"), "btnExit", [this] { exit(); });
+  addHeading(*this, lookOf(*og).title);
+  og->duel() ? addDuelResult() : addScore(sopic.raise(bestKey(*og), result.score));
+
+  const Rect row = layout::band(446, 76);
+  Button& btnW = add<Button>("btnW", row, {"NALEZENÁ SLOVA", Icon::list, palette::quiet, " "});
+  add<TextField>(
+      "tf_words", {row.x + 61, row.y + 38, 200, 20},
+      {numbered("W: ", result.foundWords.count()), 14, palette::quietText, Font::plain, Align::left});
+  add("again")
+      .add<Button>("btnStart", layout::band(538, 64), {"HRÁT ZNOVU", Icon::replay, palette::green})
+      .onDown([this] { startGame(*og); });
+  addTotal("score");
+  auto& mcWords = add<FoundWordsPanel>("mcWords", result.foundWords, foundWordRows);
+  btnW.onDown([&mcWords] { mcWords.bringIn(); });
+}
+
+void G2Shell::addScore(bool newBest) {
+  addFinalScore(*this, result.score, info.accent);
+  if (newBest) celebrate(addRecordBadge(*this, "mcRecord"));
+  const std::vector<FoundWord> words = result.foundWords.newSort();
+  addStats(*this, {{"tf_best", "TVOJE NEJ", std::to_string(sopic.number(bestKey(*og)))},
+                   {"tf_bestWord", "NEJLEPŠÍ SLOVO", words.empty() ? "–" : words.front().word}});
+}
+
+void G2Shell::addDuelResult() {
+  constexpr int battle = 52;
+  const auto [s1, s2] = result.playerScores;
+  addTileTitle(*this, "title", layout::band(84, 56), "KONEC HRY", info.accent);
+  add<TextField>("tf_score", layout::band(204, 88), {});
+  Box& mcRecord = addPanel(*this, layout::band(164, 166), "mcRecord");
+  mcRecord.setState(battle);
+  mcRecord.add<Glyph>("", {0, 22, mcRecord.width(), 64},
+                      {s1 == s2 ? Icon::handshake : Icon::emoji_events, palette::yellow});
+  pop(mcRecord.add<TextField>("tf", {16, 96, mcRecord.width() - 32, 48},
+                              {s1 > s2   ? "VYHRÁVÁ HRÁČ 1!"
+                               : s1 < s2 ? "VYHRÁVÁ HRÁČ 2!"
+                                         : "REMÍZA!",
+                               30, palette::yellow}));
+  addStats(*this, {{"tf_s1", "HRÁČ 1", std::to_string(s1)}, {"tf_s2", "HRÁČ 2", std::to_string(s2)}});
+}
+
+}  // namespace verbolina::g2
