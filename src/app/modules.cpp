@@ -1,5 +1,7 @@
 #include "app/modules.h"
 
+#include "tiles/g10/shell.h"
+#include "tiles/g11/shell.h"
 #include "tiles/g2/shell.h"
 #include "tiles/g9/shell.h"
 
@@ -9,6 +11,8 @@ std::vector<ModuleEntry> allModules() {
   return {
       ModuleEntry::of<g2::G2Shell>(2),
       ModuleEntry::of<g9::G9Shell>(9),
+      ModuleEntry::of<g10::G10Shell>(10),
+      ModuleEntry::of<g11::G11Shell>(11),
   };
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tiles/dialogs.h"
+#include "tiles/g10/pieces.h"
+
+namespace verbolina::g10 {
+
+class G10Shell;
+
+// The game screen. Its controls are placed on the shell; this clip owns only a timer.
+class Play : public Clip {
+ public:
+  Play(G10Shell& shell, Rules& rules);
+
+ private:
+  void buildTlacitka();
+  void addWordRow();
+  void addHelp();
+  void addButtons();
+  Button& addButton(std::string name, Rect box, const ButtonLook& look);
+  void addPopups();
+
+  void rollMe(int tile);
+  void rollMeOut();
+  void pressTlacitko(int tile);
+  void showBonus(int tile);
+  void submit();
+  void retire(int tile);
+  void showNewLetter(int tile);
+  void showPoints(int points);
+  void showBoard();
+  void showWord();
+
+  void setAllowement();
+  void closeHelp();
+  void over();
+  void closeDialog();
+
+  G10Shell& shell;
+  Rules& rules;
+  bool allowed = false;
+  Timer allowPlay;
+
+  std::vector<Tlacitko10*> tiles;
+  std::vector<Clip*> buttons;  // they keep working above the end dialog
+  Clip *holder, *help, *mcAdd, *bonus;
+  Template* sablona;
+  Preview* cage;
+  TextField *tf_res, *tf_tempscore, *tf_score, *tf_bonus, *tf_add;
+  Button* btnSubmit;
+  Ref<Dialog> mcOver;
+};
+
+}  // namespace verbolina::g10
