@@ -33,4 +33,10 @@ void addStats(Clip& parent, const std::vector<Stat>& stats, Rect row) {
   }
 }
 
+void addAgainAndMenu(Clip& parent, Action again, Action menu) {
+  parent.add<Button>("btnAgain", layout::band(548, 60), {"HRÁT ZNOVU", Icon::replay, palette::green})
+      .onDown(std::move(again));
+  parent.add<Button>("btnExit2", layout::bottom, {"MENU", Icon::home}).onDown(std::move(menu));
+}
+
 }  // namespace verbolina

@@ -19,4 +19,7 @@ struct Stat {
 // A row of small panels, each a caption over a value.
 void addStats(Clip& parent, const std::vector<Stat>& stats, Rect row = layout::band(346, 84));
 
+// `btnAgain` and `btnExit2`, from y 548 down.
+void addAgainAndMenu(Clip& parent, Action again, Action menu);
+
 }  // namespace verbolina

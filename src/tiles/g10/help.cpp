@@ -13,14 +13,15 @@ G10HowToPanel::G10HowToPanel(Topic topic, Action closed)
     closed();
   };
   addExit(*this, "btnExit", close);
-  add<Button>("btnOk", layout::bottom, {topic == Topic::howto ? "ROZUMÍM" : "ZAVŘÍT", Icon::check, palette::green}).onDown(close);
+  add<Button>("btnOk", layout::bottom,
+              {topic == Topic::howto ? "ROZUMÍM" : "ZAVŘÍT", Icon::check, palette::green})
+      .onDown(close);
 }
 
 void G10HowToPanel::explainRules() {
   point(Icon::crop_free, palette::violet,
         "PRSTEM NEBO MYŠÍ POSOUVEJ PO DESCE KLEC 3 × 3. ZAMKNEŠ JI ZVEDNUTÍM PRSTU NEBO KLIKNUTÍM.");
-  point(Icon::touch_app, palette::blue,
-        "SLOŽ SLOVO ASPOŇ ZE TŘÍ PÍSMEN V KLECI. SOUSEDIT NEMUSÍ.");
+  point(Icon::touch_app, palette::blue, "SLOŽ SLOVO ASPOŇ ZE TŘÍ PÍSMEN V KLECI. SOUSEDIT NEMUSÍ.");
   point(Icon::lock_open, palette::coral,
         "KLEPNUTÍM NA POUŽITÉ PÍSMENO SLOVO SMAŽEŠ. KLEPNUTÍM NA PÍSMENO VENKU KLEC ODEMKNEŠ.");
   point(Icon::autorenew, palette::mint,

@@ -139,9 +139,7 @@ void G10Shell::over() {
                    {"tf_left", "NA DESCE", std::to_string(rules->tilesLeft())}});
   addStats(*this, {{"tf_bestWord", "NEJLEPŠÍ SLOVO", rules->wordCount > 0 ? rules->best.word : "–"}},
            layout::band(438, 84));
-  add<Button>("btnAgain", layout::band(548, 60), {"HRÁT ZNOVU", Icon::replay, palette::green})
-      .onDown(clicksTo("game"));
-  add<Button>("btnExit2", layout::bottom, {"MENU", Icon::home}).onDown(clicksTo("menu"));
+  addAgainAndMenu(*this, clicksTo("game"), clicksTo("menu"));
 }
 
 }  // namespace verbolina::g10

@@ -139,9 +139,7 @@ void G9Shell::over() {
                    {"tf_best", "REKORD", std::to_string(sopic.number(bestKey))}});
   addStats(*this, {{"tf_bestWord", "NEJLEPŠÍ SLOVO", found.count() > 0 ? found.newSort().front().word : "–"}},
            layout::band(438, 84));
-  add<Button>("btnAgain", layout::band(548, 60), {"HRÁT ZNOVU", Icon::replay, palette::green})
-      .onDown(goes("game"));
-  add<Button>("btnExit2", layout::bottom, {"MENU", Icon::home}).onDown(goes("menu"));
+  addAgainAndMenu(*this, goes("game"), goes("menu"));
 }
 
 }  // namespace verbolina::g9
