@@ -1,5 +1,7 @@
 #include "app/modules.h"
 
+#include "phrase/g13/shell.h"
+#include "search/g15/shell.h"
 #include "tiles/g10/shell.h"
 #include "tiles/g11/shell.h"
 #include "tiles/g2/shell.h"
@@ -9,10 +11,9 @@ namespace verbolina {
 
 std::vector<ModuleEntry> allModules() {
   return {
-      ModuleEntry::of<g2::G2Shell>(2),
-      ModuleEntry::of<g9::G9Shell>(9),
-      ModuleEntry::of<g10::G10Shell>(10),
-      ModuleEntry::of<g11::G11Shell>(11),
+      ModuleEntry::of<g2::G2Shell>(2),    ModuleEntry::of<g9::G9Shell>(9),
+      ModuleEntry::of<g10::G10Shell>(10), ModuleEntry::of<g11::G11Shell>(11),
+      ModuleEntry::of<g13::G13Shell>(13), ModuleEntry::of<g15::G15Shell>(15),
   };
 }
 

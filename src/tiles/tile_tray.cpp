@@ -28,7 +28,7 @@ void TileTray::typeLetter(int tile) {
   if (inWord(tile)) return posun(tile);
   const bool onHomeRow = std::abs(setup.tiles[tile]->centre().y - positions[tile].y) < 0.01;
   if (onHomeRow) return createWord(tile);
-  glide(tile, positions[tile], 1, glideMs);
+  glideHome(tile, glideMs);
   setup.passed();
 }
 
@@ -43,19 +43,27 @@ void TileTray::posun(int tile) {
   const auto gap = placed.erase(std::find(placed.begin(), placed.end(), tile));
   for (auto later = gap; later != placed.end(); ++later)
     glide(*later, setup.slots[later - placed.begin()], setup.slotScale, glideMs);
-  glide(tile, positions[tile], 1, glideMs);
+  glideHome(tile, glideMs);
   setup.left(tile);
 }
 
 void TileTray::eraseWord() {
   placed.clear();
-  for (int tile = 0; tile < std::ssize(positions); ++tile) glide(tile, positions[tile], 1, glideMs);
+  for (int tile = 0; tile < std::ssize(positions); ++tile) glideHome(tile, glideMs);
 }
 
 void TileTray::shuffle(Random& random) {
-  random.randomSort(positions);
+  do {
+    random.randomSort(positions);
+  } while (restlessTileStays());
   for (int tile = 0; tile < std::ssize(positions); ++tile)
-    if (!inWord(tile)) glide(tile, positions[tile], 1, setup.shuffleMs);
+    if (!inWord(tile)) glideHome(tile, setup.shuffleMs);
+}
+
+bool TileTray::restlessTileStays() const {
+  for (int tile = 0; tile < setup.restless; ++tile)
+    if (std::abs(setup.tiles[tile]->centre().x - positions[tile].x) < 0.01) return true;
+  return false;
 }
 
 void TileTray::glide(int tile, Point centre, double scale, double ms) {

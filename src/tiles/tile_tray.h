@@ -13,7 +13,9 @@ class TileTray {
     std::vector<Tile*> tiles;  // each is at home where it stands now
     std::vector<Point> slots;  // their centres; a word holds as many tiles as there are slots
     double slotScale = 1;      // of a tile in the word
+    double homeScale = 1;
     double shuffleMs = 200;
+    int restless = 0;  // so many of the first tiles always change their column in a shuffle
     std::function<void(int tile)> joined, left;
     Action passed;  // a tile was tapped on its way home
   };
@@ -32,6 +34,8 @@ class TileTray {
  private:
   void createWord(int tile);
   void posun(int tile);
+  bool restlessTileStays() const;
+  void glideHome(int tile, double ms) { glide(tile, positions[tile], setup.homeScale, ms); }
   void glide(int tile, Point centre, double scale, double ms);
 
   Setup setup;
