@@ -1,11 +1,14 @@
 // Prints the size of the first download and the frame rate in play on a slowed CPU.
 // After ./test, on an otherwise idle machine: node tests/browser/measure.js
+import {setTimeout as sleep} from 'node:timers/promises';
+
 import * as g9 from './g9.js';
 import {Phone} from './phone.js';
 import {startRig} from './rig.js';
 
 const slowdown = 4;
 const playMs = 10_000;
+const tapEveryMs = 120;
 
 async function measureDownload(phone) {
   let bytes = 0;
@@ -28,8 +31,7 @@ async function measureFrames(phone) {
     context.resetTransform = () => reset(frameTimes.push(performance.now()));
   });
   for (const end = Date.now() + playMs; Date.now() < end;) {
-    await phone.page.touchscreen.tap(x + width / 2, y + height / 2);
-    await new Promise((resolve) => setTimeout(resolve, 80));
+    await Promise.all([phone.page.touchscreen.tap(x + width / 2, y + height / 2), sleep(tapEveryMs)]);
   }
   const times = await phone.page.evaluate(() => frameTimes);
   const rate = (times.length - 1) / (times.at(-1) - times[0]) * 1000;

@@ -67,8 +67,9 @@ mergeInto(LibraryManager.library, {
 
     draw: function () {
       const canvas = Module.page.canvas;
-      const width = Math.max(Math.round(canvas.clientWidth * devicePixelRatio), 1);
-      const height = Math.max(Math.round(canvas.clientHeight * devicePixelRatio), 1);
+      // Not `clientWidth`, which is rounded: a canvas one pixel off is resampled, and blurs.
+      const box = canvas.getBoundingClientRect();
+      const [width, height] = [box.width, box.height].map((side) => Math.max(Math.round(side * devicePixelRatio), 1));
       if (width !== canvas.width || height !== canvas.height) {
         Object.assign(canvas, {width, height});
         Loop.stale = true;

@@ -15,19 +15,19 @@ void js_fill(std::uint32_t rgb, double alpha);
 void js_stroke(double width, bool roundEnds, std::uint32_t rgb, double alpha);
 void js_pushMask();
 void js_popMask();
-double js_advance(char32_t character, Font font);
-void js_drawText(const char* text, std::size_t bytes, double x, double y, Font font, double size,
-                 std::uint32_t rgb, double alpha);
+double js_advance(char32_t character, Font font, double size);
+void js_drawText(const char* text, std::size_t bytes, Font font, double size, std::uint32_t rgb,
+                 double alpha);
 void js_drawImage(int id, double x, double y, double width, double height, double alpha);
 void js_dropImage(int id);
 }
 
 namespace {
 
-void trace(Rect rect, double radius) {
-  const double width = std::max(rect.width, 0.0), height = std::max(rect.height, 0.0);
-  js_traceRect(rect.x, rect.y, width, height, std::clamp(radius, 0.0, std::min(width, height) / 2));
-}
+// Text is set at this one size and scaled, since a change of font is slow and small sizes are hinted.
+constexpr double textSize = 100;
+
+void pass(const Transform& t) { js_setTransform(t.a, t.b, t.c, t.d, t.e, t.f); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ double WebFonts::width(std::string_view text, Font font, double size) {
   double sum = 0;
   for (const char32_t character : decodeUtf8(text)) {
     const auto [entry, isNew] = advances.try_emplace({font, character});
-    if (isNew) entry->second = js_advance(character, font);
+    if (isNew) entry->second = js_advance(character, font, textSize) / textSize;
     sum += entry->second;
   }
   return sum * size;
@@ -49,13 +49,30 @@ WebCanvas::WebCanvas(const Transform& stageToPixels, Color backdrop) : stageToPi
   const Rect stage = stageToPixels.apply(stageArea);
   pushMask({std::round(stage.x), std::round(stage.y), std::round(stage.width), std::round(stage.height)}, 0);
   setTransform({});
+  blank = backdrop;
 }
 
 WebCanvas::~WebCanvas() { popMask(); }
 
 void WebCanvas::setTransform(const Transform& transform) {
-  const auto [a, b, c, d, e, f] = stageToPixels * transform;
-  js_setTransform(a, b, c, d, e, f);
+  toPixels = stageToPixels * transform;
+  transformPassed = false;
+}
+
+void WebCanvas::passTransform() {
+  blank.reset();
+  if (!std::exchange(transformPassed, true)) pass(toPixels);
+}
+
+void WebCanvas::trace(Rect rect, double radius) {
+  passTransform();
+  const double width = std::max(rect.width, 0.0), height = std::max(rect.height, 0.0);
+  js_traceRect(rect.x, rect.y, width, height, std::clamp(radius, 0.0, std::min(width, height) / 2));
+}
+
+void WebCanvas::trace(std::span<const Point> points) {
+  passTransform();
+  js_traceLine(points.data(), points.size());
 }
 
 void WebCanvas::pushMask(Rect rect, double radius) {
@@ -66,6 +83,7 @@ void WebCanvas::pushMask(Rect rect, double radius) {
 void WebCanvas::popMask() { js_popMask(); }
 
 void WebCanvas::fillRect(Rect rect, double radius, Color color) {
+  if (color == blank) return;
   trace(rect, radius);
   js_fill(color.rgb, color.alpha);
 }
@@ -76,7 +94,7 @@ void WebCanvas::strokeRect(Rect rect, double radius, double width, Color color) 
 }
 
 void WebCanvas::fillPolygon(std::span<const Point> corners, Color color) {
-  js_traceLine(corners.data(), corners.size());
+  trace(corners);
   js_fill(color.rgb, color.alpha);
 }
 
@@ -85,15 +103,20 @@ void WebCanvas::strokeLine(std::span<const Point> points, double width, LineCap 
   // Browsers disagree on whether a line of no length has ends.
   if (std::all_of(points.begin(), points.end(), [&](Point point) { return point == points[0]; }))
     return fillRect(Rect::around(points[0], width, width), cap == LineCap::round ? width : 0, color);
-  js_traceLine(points.data(), points.size());
+  trace(points);
   js_stroke(width, cap == LineCap::round, color.rgb, color.alpha);
 }
 
 void WebCanvas::drawText(std::string_view text, Point start, Font font, double size, Color color) {
-  js_drawText(text.data(), text.size(), start.x, start.y, font, size, color.rgb, color.alpha);
+  if (text.empty()) return;
+  blank.reset();
+  transformPassed = false;
+  pass(toPixels * Transform{size / textSize, 0, 0, size / textSize, start.x, start.y});
+  js_drawText(text.data(), text.size(), font, textSize, color.rgb, color.alpha);
 }
 
 void WebCanvas::drawImage(const Image& image, Rect rect, double alpha) {
+  passTransform();
   js_drawImage(static_cast<const WebImage&>(image).id, rect.x, rect.y, rect.width, rect.height, alpha);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/canvas.h"
@@ -43,7 +44,16 @@ class WebCanvas : public Canvas {
   void drawImage(const Image& image, Rect rect, double alpha) override;
 
  private:
+  void passTransform();
+  void trace(Rect rect, double radius);
+  void trace(std::span<const Point> points);
+
   Transform stageToPixels;
+  Transform toPixels;
+  // Many clips draw nothing, so the page hears of a transform only when it is needed.
+  bool transformPassed = false;
+  // The screen's one colour, until something is drawn.
+  std::optional<Color> blank;
 };
 
 }  // namespace verbolina::web

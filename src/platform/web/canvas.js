@@ -3,17 +3,20 @@ const LibraryCanvas = {
   $Painter: {
     context: null,
     images: {},
-    // Text is set at this one size and scaled, since a change of font is slow and small sizes are hinted.
-    textSize: 100,
     // In the order of `Font`.
     families: ['verbolina-plain', 'verbolina-bold', 'verbolina-icons'],
+    // What the context was last given. It would parse the same font or colour all over again.
+    given: {},
 
-    useFont: function (font) {
-      Painter.context.font = `${Painter.textSize}px ${Painter.families[font]}, sans-serif`;
+    useFont: function (font, size) {
+      if (Painter.given.font === font && Painter.given.size === size) return;
+      Object.assign(Painter.given, {font, size});
+      Painter.context.font = `${size}px ${Painter.families[font]}, sans-serif`;
     },
 
     useColor: function (style, rgb, alpha) {
-      Painter.context[style] = '#' + rgb.toString(16).padStart(6, '0');
+      if (Painter.given[style] !== rgb) Painter.context[style] = '#' + rgb.toString(16).padStart(6, '0');
+      Painter.given[style] = rgb;
       Painter.useAlpha(alpha);
     },
 
@@ -25,6 +28,7 @@ const LibraryCanvas = {
 
   js_clear: function (rgb) {
     const context = Painter.context;
+    Painter.given = {};
     context.resetTransform();
     context.lineJoin = 'round';
     context.textRendering = 'geometricPrecision';
@@ -69,23 +73,19 @@ const LibraryCanvas = {
 
   js_popMask: function () {
     Painter.context.restore();
+    Painter.given = {};
   },
 
-  js_advance: function (character, font) {
+  js_advance: function (character, font, size) {
     Painter.context.textRendering = 'geometricPrecision';
-    Painter.useFont(font);
-    return Painter.context.measureText(String.fromCodePoint(character)).width / Painter.textSize;
+    Painter.useFont(font, size);
+    return Painter.context.measureText(String.fromCodePoint(character)).width;
   },
 
-  js_drawText: function (text, bytes, x, y, font, size, rgb, alpha) {
-    const context = Painter.context;
-    const scale = size / Painter.textSize;
-    Painter.useFont(font);
+  js_drawText: function (text, bytes, font, size, rgb, alpha) {
+    Painter.useFont(font, size);
     Painter.useColor('fillStyle', rgb, alpha);
-    context.save();
-    context.transform(scale, 0, 0, scale, x, y);
-    context.fillText(UTF8ToString(text, bytes), 0, 0);
-    context.restore();
+    Painter.context.fillText(UTF8ToString(text, bytes), 0, 0);
   },
 
   js_drawImage: function (id, x, y, width, height, alpha) {
