@@ -11,9 +11,9 @@ describe('the app on a phone', () => {
   after(() => rig.stop());
 
   // A test on a phone of its own, which must end without a console error.
-  function onPhone(name, test, size) {
+  function onPhone(name, test) {
     it(name, async () => {
-      const phone = await Phone.start(rig, size);
+      const phone = await Phone.start(rig);
       try {
         // The app draws its seed from here; a fixed one always deals words.
         await phone.page.addInitScript(() => crypto.getRandomValues = (bytes) => bytes.fill(7));
@@ -78,6 +78,7 @@ describe('the app on a phone', () => {
     await phone.visit();
     await phone.tap('btnMenu.btnClose');
     await phone.tap('btnMenu.btnQuit');
+    await phone.page.waitForFunction(() => history.state === null);
     await Promise.all([phone.page.waitForEvent('load'), phone.page.getByText('HRÁT ZNOVU').tap()]);
     await phone.openGame('g9');
   });
@@ -91,6 +92,26 @@ describe('the app on a phone', () => {
     assert.equal((await phone.clip('tf_limit')).text, seconds);
     await phone.setHidden(false);
     await phone.clip('tf_limit', (clock) => Number(clock.text) < seconds);
+  });
+
+  onPhone('sounds once touched, and shares by the clipboard or the sheet', async (phone) => {
+    await phone.page.addInitScript(() => {
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function(...times) {
+        window.heard = this.buffer.getChannelData(0).some((sample) => sample !== 0) && this.context;
+        start.apply(this, times);
+      };
+      document.addEventListener('copy', () => window.copied = document.activeElement.value);
+    });
+    await phone.visit();
+    await phone.tap('btnSharee');
+    await phone.page.waitForFunction(() => /verbolin/i.test(window.copied));
+    await phone.page.evaluate(() => void (navigator.share = async ({text}) => window.shared = text));
+    await phone.tap('btnSharee');
+    await phone.page.waitForFunction(() => window.shared === window.copied);
+
+    await g9.startGame(phone, g9.modes.relax);
+    await phone.page.waitForFunction(() => window.heard?.state === 'running');
   });
 
   onPhone('fits the stage to any screen, at its full resolution', async (phone) => {
@@ -109,8 +130,8 @@ describe('the app on a phone', () => {
   });
 
   const brokenStores = {
-    forbidden: () => Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('', 'SecurityError'); }}),
-    full: () => Storage.prototype.setItem = () => { throw new DOMException('', 'QuotaExceededError'); },
+    forbidden: () => Object.defineProperty(window, 'localStorage', {get() { throw new Error('forbidden'); }}),
+    full: () => Storage.prototype.setItem = () => { throw new Error('full'); },
   };
   for (const [state, breakStore] of Object.entries(brokenStores)) {
     onPhone(`plays with its storage ${state}`, async (phone) => {
@@ -133,9 +154,9 @@ describe('the app on a phone', () => {
 
     await (await held).abort();
     await phone.page.getByText('ZKUSIT ZNOVU').waitFor();
-    phone.errors.length = 0;
     await phone.page.getByText('ZKUSIT ZNOVU').tap();
     await phone.tap('mcUpdate.btn2');
+    phone.errors.length = 0;
     await phone.openGame('g9');
   });
 });

@@ -8,11 +8,11 @@ const lastClip = (tree, names) => tree.clips.findLast((clip) => `.${clip.path}`.
 export class Phone {
   errors = [];
 
-  static async start(rig, {width = 390, height = 844, pixelRatio = 2} = {}) {
+  static async start(rig) {
     const phone = new Phone();
     phone.rig = rig;
     phone.context = await rig.browser.newContext(
-        {viewport: {width, height}, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true});
+        {viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
     phone.context.setDefaultTimeout(patienceMs);
     phone.page = await phone.context.newPage();
     phone.devtools = await phone.context.newCDPSession(phone.page);
@@ -30,7 +30,10 @@ export class Phone {
 
   // As of the next frame; empty until the app runs.
   async tree() {
-    const json = await this.page.evaluate(() => new Promise(requestAnimationFrame).then(() => window.verbolina?.tree()));
+    const json = await this.page.evaluate(async () => {
+      await new Promise(requestAnimationFrame);
+      return window.verbolina?.tree();
+    });
     return json ? JSON.parse(json) : {clips: []};
   }
 
