@@ -221,6 +221,7 @@ void Play::closeDialog() {
   shell.playSound(insertSound);
   setAllowement();
   mcOver->remove();
+  cage->raise();  // over the buttons again
 }
 
 }  // namespace verbolina::g10
