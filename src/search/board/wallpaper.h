@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "stage/shapes.h"
+#include "ui/icon.h"
+
+namespace verbolina::search {
+
+// A background that the player can change. Each state is a colour strewn with two small pictures.
+class Wallpaper : public Clip {
+ public:
+  struct Pattern {
+    Color ground, ink;
+    Icon motif, otherMotif;
+  };
+
+  // The patterns must outlive the wallpaper.
+  Wallpaper(std::span<const Pattern> patterns, int chosen);
+
+  // After the last state comes the first. Returns the new one.
+  int showNext();
+
+ private:
+  void showState() override;
+
+  std::span<const Pattern> patterns;
+};
+
+}  // namespace verbolina::search

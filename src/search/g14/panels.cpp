@@ -1,0 +1,72 @@
+#include "search/g14/panels.h"
+
+#include <algorithm>
+
+#include "search/board/star_burst.h"
+#include "search/g14/rules.h"
+
+namespace verbolina::g14 {
+
+void G14LevelBanner::announce(const std::string& progress) {
+  constexpr double fadesMs = 360;
+  play("LEVEL " + progress, "", 35 * stepMs - fadesMs);
+}
+
+G14FoundWordPopup::G14FoundWordPopup(Rect box)
+    : Clip(box),
+      c(add<Box>("c", area(), {palette::green, height() / 2})),
+      tf(c.add<TextField>("tf", area().inset(16, 0), {"", 26, palette::ink})) {
+  c.setVisible(false);
+}
+
+void G14FoundWordPopup::play(const std::string& foundW) {
+  constexpr int firstState = 2, steps = 18;
+  tf.setText(foundW);
+  c.setVisible(true);
+  stopTweens();
+  const auto frame = [this](double share) {
+    setState(firstState + static_cast<int>(share * steps));
+    c.setScale(0.7 + 0.3 * eased(Ease::overshoot, std::min(share * 3, 1.0)));
+    c.setAlpha(std::min((1 - share) * 5, 1.0));
+  };
+  animate(steps * stepMs, frame, [this] {
+    setState(1);
+    c.setVisible(false);
+  });
+}
+
+G14LevelCompletePanel::G14LevelCompletePanel(Result result, Action next, Action submit, Action exitMenu)
+    : Dialog("JE ZA TEBOU!", result.lastLevel ? Icon::emoji_events : Icon::verified) {
+  // The title is the end of a sentence that `tf_level` begins.
+  Clip& title = *child("tf_title");
+  const Rect line = title.box();
+  add<TextField>("tf_level", line, {result.lastLevel ? "HRA" : "LEVEL", 28, palette::yellow});
+  title.setBox(Column::next(line.height, 10).moved(0, -6));
+  addPoints(result);
+
+  button("btnNext", {"DALŠÍ LEVEL", Icon::play_arrow, palette::green})
+      .setFaces({{Icon::play_arrow, palette::green}, {Icon::home, palette::green, "DO MENU"}})
+      .setState(result.lastLevel ? 2 : 1)
+      .onDown(std::move(next));
+  Button& btnSubmit = button("btnSubmit", {"ODESLAT SKÓRE", Icon::upload});
+  btnSubmit.onDown([&btnSubmit, submit] {
+    btnSubmit.setAlpha(0.2).onDown({});
+    submit();
+  });
+  if (!result.lastLevel) button("btnExit", {"MENU", Icon::home}).onDown(std::move(exitMenu));
+
+  child("bc")->setState(2).add<search::StarBurst>("stars", Rect::around(line.centre(), 290, 170), 36).play();
+}
+
+void G14LevelCompletePanel::addPoints(Result result) {
+  const Rect room = next(124, 16);
+  add<Box>("", room, {palette::background});
+  addCaption(*this, "", {room.x, room.y + 10, room.width, 20}, "TVOJE SKÓRE");
+  pop(add<TextField>("tf_score", {room.x + 12, room.y + 30, room.width - 24, 60},
+                     {std::to_string(result.score), 50, palette::yellow}));
+  add<TextField>(
+      "tf_gain", {room.x, room.y + 92, room.width, 20},
+      {numbered("LEVEL +", levelPoints) + numbered("  ·  BONUS +", result.bonus), 14, palette::green});
+}
+
+}  // namespace verbolina::g14

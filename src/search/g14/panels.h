@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/column.h"
+#include "ui/effects.h"
+
+namespace verbolina::g14 {
+
+// Announces a level, in 35 steps.
+class G14LevelBanner : public Banner {
+ public:
+  using Banner::Banner;
+
+  void announce(const std::string& progress);
+};
+
+// Shows the word just found. State 1 at rest, and from 2 up while it plays.
+class G14FoundWordPopup : public Clip {
+ public:
+  explicit G14FoundWordPopup(Rect box);
+
+  void play(const std::string& foundW);
+
+ private:
+  Clip& c;
+  TextField& tf;
+};
+
+class G14LevelCompletePanel : public Dialog {
+ public:
+  struct Result {
+    int bonus, score;
+    bool lastLevel;
+  };
+
+  G14LevelCompletePanel(Result result, Action next, Action submit, Action exitMenu);
+
+ private:
+  void addPoints(Result result);
+};
+
+}  // namespace verbolina::g14

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "search/g14/rules.h"
+#include "tiles/shell.h"
+
+namespace verbolina::g14 {
+
+// SKRÝVAČKA: the words of a theme are hidden on the board, and the player knows only their lengths.
+class G14Shell : public Shell {
+ public:
+  explicit G14Shell(const ModuleContext& context);
+
+  static void picture(Clip& frame);
+
+  std::optional<SavedGame> savedGame(int mode) const;
+  // These act on the mode being played.
+  void saveGame(int level);
+  void eraseSaved();
+  void addScore(int points) { score = std::min(score + points, maxNumber); }
+  void submit();
+  void showMute() { gameMute->setVisible(true); }
+
+  int score = 0;
+
+ private:
+  void menu();
+  void addModeButton(int mode);
+  void howto();
+  void options();
+  void setSound(Button& btnSound);
+  void game();
+
+  Record sopic_save;
+  Button* gameMute = nullptr;
+};
+
+}  // namespace verbolina::g14

@@ -1,0 +1,87 @@
+#include "search/g16/shell.h"
+
+#include "search/board/still.h"
+#include "search/g16/play.h"
+#include "ui/column.h"
+
+namespace verbolina::g16 {
+
+struct WordSearchG16::ModeButton {
+  Mode mode;
+  const char *name, *resultsName;
+  const char* title;
+  Icon icon;
+  Color color;
+};
+
+WordSearchG16::WordSearchG16(const ModuleContext& context) : Shell(context, 324, "crindlewood", {}) {
+  sopic.defaults({{pointsMode.totalKey, 0}});
+  sopic.defaults({{relaxMode.totalKey, 0}});
+  sopic.defaults({{currentSize.key, currentSize.usual}, {customColor.key, customColor.usual}});
+  sopic.defaults({{boardStyle.key, boardStyle.usual}});
+  sopic.defaults({{chosenBc.key, chosenBc.usual}});
+
+  defineScreen("menu", [this] { menu(); });
+  defineScreen("game", [this] { add<Play>("game", *this, mode); });
+  defineScreen("over", [this] { over(); });
+  definePassage("exitMenu", "menu");
+  gotoScreen("menu");
+}
+
+void WordSearchG16::picture(Clip& frame) {
+  frame.add<search::Still>(
+      "", frame.area(),
+      {{"SLUNCEKB", "DHFAWIOR", "UPVTEZLE", "HGRĚMDOT", "ANIKZYPA", "CJLESDUK", "RTVOBNAE", "MOSTXELŘ"},
+       {{{0, 0}, {5, 0}}, {{1, 1}, {6, 6}}, {{0, 7}, {3, 7}}, {{7, 7}, {7, 4}}},
+       LineCap::square});
+}
+
+void WordSearchG16::menu() {
+  gameMode = czechList;
+  if (sopic.number("lang") != czechList) sopic.set("lang", czechList);
+  addMenuHead();
+  addModeButton(layout::band(214, 82),
+                {pointsMode, "btnStart", "btnRes", "NA BODY", Icon::timer, palette::yellow});
+  addModeButton(layout::band(308, 82),
+                {relaxMode, "btnRelax", "btnRes99", "RELAX", Icon::spa, palette::mint});
+
+  Box& panel = addPanel(*this, layout::band(414, 264));
+  Column& how = panel.add<Column>("", panel.area(), panel.area().inset(12), Align::left);
+  how.add<search::Still>("", how.next(120, 14),
+                         {{"SLOVORTPJ", "BNKDZAEVU", "ARHMISCOL"},
+                          {{{0, 0}, {4, 0}}, {{2, 2}, {0, 2}}, {{7, 0}, {5, 2}}},
+                          LineCap::square});
+  how.point(Icon::swipe, palette::blue, "TÁHNI PŘES SLOVA ZE SEZNAMU, KLIDNĚ I POZPÁTKU.");
+  how.point(Icon::timer, palette::yellow, "MÁŠ 1000 BODŮ, ZA VTEŘINU UBUDOU DVA. V RELAXU ČAS NEBĚŽÍ.");
+}
+
+void WordSearchG16::addModeButton(Rect row, const ModeButton& look) {
+  Button& button = addMode(row, look.name, {.color = look.color}, look.resultsName, look.mode.board);
+  button.add<Glyph>("", {17, 23, 30, 30}, {look.icon, palette::ink});
+  button.add<TextField>("tf_title", {61, 17, 220, 24},
+                        {look.title, 19, palette::ink, Font::bold, Align::left});
+  button.add<TextField>("tf", {61, 41, 220, 18},
+                        {numbered("CELKEM NAHRÁNO: ", sopic.number(look.mode.totalKey)), 13,
+                         palette::quietInkOn(look.color), Font::plain, Align::left});
+  button.onDown([this, chosen = look.mode] {
+    mode = chosen;
+    sopic.set("pointsOn", mode.pointsOn);
+    gotoScreen("game");
+  });
+}
+
+void WordSearchG16::endGame(int points) {
+  gain = points;
+  gotoScreen("over");
+}
+
+void WordSearchG16::over() {
+  sopic.add(mode.totalKey, gain);
+  // The lifetime points grow by the whole total, not by this game's share of it.
+  const int total = sopic.number(mode.totalKey);
+  hlavni.submit(total, gameID, mode.board);
+  hlavni.saveScore(total);
+  gotoScreen("exitMenu");
+}
+
+}  // namespace verbolina::g16

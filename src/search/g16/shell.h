@@ -1,0 +1,33 @@
+#pragma once
+
+#include "search/board/word_search_board.h"
+#include "search/g16/rules.h"
+#include "tiles/shell.h"
+
+namespace verbolina::g16 {
+
+// OSMISMĚRKA: the classic word search, for points or at leisure. It makes no sound.
+class WordSearchG16 : public Shell {
+ public:
+  explicit WordSearchG16(const ModuleContext& context);
+
+  static void picture(Clip& frame);
+
+  // `points` is what the game adds to the total of its mode.
+  void endGame(int points);
+
+  // Its colour carries over from game to game.
+  search::Pen pen{30, LineCap::square};
+
+ private:
+  struct ModeButton;
+
+  void menu();
+  void addModeButton(Rect row, const ModeButton& look);
+  void over();
+
+  Mode mode = pointsMode;
+  int gain = 0;
+};
+
+}  // namespace verbolina::g16

@@ -1,0 +1,121 @@
+#include "search/g7/play.h"
+
+#include "search/board/word_search_board.h"
+#include "search/g7/shell.h"
+#include "ui/effects.h"
+
+namespace verbolina::g7 {
+namespace {
+
+constexpr Sound comboSound77{"comboSound77", Tune::combo};
+
+constexpr double unit = stageArea.width / 600;
+constexpr search::GridLook grid{61, {25, 220}, 45, 5};
+constexpr search::WordColumns::Layout listLayout{{0, 55, 150, 61}, 31, 13.25, 24, palette::white};
+constexpr Color shade = palette::black.faded(0.3);
+
+// The list leaves the top row only a low strip, so its buttons take touches from further down than they show.
+constexpr Rect lowButton(double x) { return {x, 3, 46, 29}; }
+
+Clip& deepen(Clip& button) {
+  const Rect shown = button.box();
+  for (const auto& child : button.children()) child->moveTo(child->position() + Point{0, shown.y});
+  return button.setBox({shown.x, 0, shown.width, 46});
+}
+
+}  // namespace
+
+Play::Play(WordSearchWordFill& shell) : shell(shell), rules(shell.services.random) {
+  setScale(unit);
+  addTopRow();
+  constexpr Rect wordLine{95, 662, 200, 28};
+  shell.add<Box>("", wordLine, {shade, wordLine.height / 2});
+  tf_res = &shell.add<TextField>("tf_res", wordLine.inset(12, 0), {"", 17, palette::yellow});
+  high = &shell.add<search::WordBar>("high", {}, {"", listLayout.size * unit, 0xD2691E, 21, 24 * unit});
+  high->setVisible(false);
+  star = &shell.add<search::StarBurst>("star", Rect{0, 0, 130, 76}, 17);
+
+  addBoard();
+  list = &add<search::WordColumns>("list", rules.puzzle.placed(), listLayout);
+  mcSkrty = &add("mcSkrty");
+  showCount();
+  tf_score->setText(rules.score);
+  every(1000, [this] {
+    rules.countDown();
+    tf_score->setText(rules.score);
+  });
+}
+
+void Play::addTopRow() {
+  deepen(shell.add<Button>("btnExit", lowButton(16), {.icon = Icon::arrow_back})).onUp([this] {
+    shell.gotoScreen("exit");
+  });
+  deepen(shell.addBackgroundButton(lowButton(276)));
+  deepen(shell.setMute(shell, "btnMute", lowButton(328)));
+
+  const auto addCount = [this](const char* name, Rect box, Icon icon, Color color) {
+    shell.add<Box>("", box, {shade, box.height / 2});
+    shell.add<Glyph>("", {box.x + 9, box.y + 5, 19, 19}, {icon, palette::quietText});
+    return &shell.add<TextField>(name, {box.x + 30, box.y, box.width - 38, box.height}, {"", 18, color});
+  };
+  tf_count = addCount("tf_count", {70, 3, 104, 29}, Icon::check_circle, palette::white);
+  tf_score = addCount("tf_score", {180, 3, 88, 29}, Icon::timer, palette::yellow);
+}
+
+void Play::addBoard() {
+  search::WordSearchBoard::Setup setup{.look = grid, .tf_res = tf_res, .earlyTake = false};
+  setup.hooks.dress = [this](Clip& cell, search::GridPoint at) {
+    const bool blank = rules.puzzle.letter(at).empty();
+    tile(at) = &cell.add<Ctverec77>("tile", cell.area(), blank ? Ctverec77::blank : Ctverec77::normal);
+  };
+  setup.hooks.pressed = [this](search::GridPoint at) {
+    select({at});
+    tf_res->setText(rules.puzzle.letter(at));
+  };
+  setup.hooks.selected = [this](const search::Selection& run) {
+    select(run.cells);
+    highlightWord(run.letters);
+  };
+  setup.hooks.released = [this] {
+    select({});
+    high->setVisible(false);
+  };
+  setup.hooks.found = [this](const std::string& word, const search::Selection& run) { foundWord(word, run); };
+  setup.hooks.completed = [this] { shell.endGame(rules.score); };
+  add<search::WordSearchBoard>("board", rules.puzzle, std::move(setup));
+}
+
+void Play::select(std::vector<search::GridPoint> cells) {
+  for (const search::GridPoint at : current) tile(at)->show(rules.isFound(at), false);
+  current = std::move(cells);
+  for (const search::GridPoint at : current) tile(at)->show(rules.isFound(at), true);
+}
+
+void Play::highlightWord(const std::string& letters) {
+  const TextField* entry = list->entry(letters);
+  high->setVisible(entry != nullptr);
+  if (!entry) return;
+  high->setWord(letters);
+  high->setBox(lineOnShell(*entry));
+}
+
+void Play::foundWord(const std::string& word, const search::Selection& run) {
+  shell.playSound(comboSound77);
+  rules.markAsFound(run);
+  for (const search::GridPoint at : run.cells) tile(at)->show(true, false);
+
+  TextField& entry = *list->entry(word);
+  entry.setColor(palette::white.faded(0.5));
+  mcSkrty->add<search::WordBar>("Skrt", list->lineOf(entry), {word, listLayout.size, palette::green, 3});
+  star->centreOn(toParent().apply(Point{entry.centre().x, entry.position().y}));
+  star->play();
+  showCount();
+  pop(*tf_count);
+}
+
+void Play::showCount() {
+  tf_count->setText(std::to_string(rules.puzzle.numFound()) + "/" +
+                    std::to_string(rules.puzzle.placed().size()));
+}
+
+}  // namespace verbolina::g7

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "search/board/wallpaper.h"
+#include "tiles/shell.h"
+
+namespace verbolina::g7 {
+
+// OSTROVY: a word search whose board holds nothing but the hidden words.
+class WordSearchWordFill : public Shell {
+ public:
+  explicit WordSearchWordFill(const ModuleContext& context);
+
+  static void picture(Clip& frame);
+
+  Button& addBackgroundButton(Rect box);
+  void endGame(int points);
+
+ private:
+  void intro();
+  void addStart();
+  void play();
+  void gameover();
+  void addBackground();
+
+  search::Wallpaper* bc = nullptr;
+  int score = 0;
+};
+
+}  // namespace verbolina::g7

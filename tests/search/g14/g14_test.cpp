@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include "common/text.h"
+#include "search/g14/rules.h"
+#include "search/g14/slots.h"
+#include "search/reader/shown_board.h"
+
+namespace verbolina::g14 {
+namespace {
+
+using search::ShownBoard;
+using testing::ElementsAre;
+
+TEST(Rules, BonusAndHintsStopAtZero) {
+  Random random(1);
+  Level level(2, random);
+  ASSERT_EQ(level.puzzle.placed().size(), 3);
+  for (int tick = 0; tick < 90; ++tick) level.countDown();
+  EXPECT_EQ(level.takeHint(), level.puzzle.placed()[2].first);
+  EXPECT_EQ(level.bonus(), 0);
+  level.countDown();
+  level.puzzle.checkWord(level.puzzle.placed()[2].word);
+  level.rewardWord();
+  EXPECT_EQ(level.bonus(), 25);
+  EXPECT_EQ(level.takeHint(), level.puzzle.placed()[1].first);
+  EXPECT_EQ(level.takeHint(), std::nullopt);
+  EXPECT_EQ(level.bonus(), 10);
+}
+
+TEST(Slots, StayOnTheScreenAboveTheBoard) {
+  const std::vector<search::Placement> widest{
+      {"OKURKA"}, {"KVĚTÁK"}, {"BROKOLICE"}, {"ŘEDKVIČKA"}, {"PETRŽEL"}};
+  const std::vector<search::Placement> tallest{{"PETRŽEL"}, {"OKURKA"}, {"PAPRIKA"}, {"CIBULE"}, {"KOPR"}};
+  for (const auto& words : {widest, tallest}) {
+    const Rect shown = SlotList(words, 0, 23).stageBox();
+    EXPECT_LE(shown.width, 380);
+    EXPECT_NEAR(shown.centre().x, 195, 3);
+    EXPECT_GT(shown.y, 104);
+    EXPECT_LT(shown.bottom(), 209);
+  }
+}
+
+class Game : public testing::Test {
+ protected:
+  Game() { player.open(14); }
+
+  // What a player who knows the theme would look for.
+  std::vector<std::string> themeWords() {
+    const std::string title = player.text("tf_name");
+    for (int number = 1;; ++number)
+      if (upper(category(number).title) == title) return category(number).distinctWords(3, 9);
+  }
+
+  void solve() {
+    ShownBoard(player).take(themeWords());
+    player.wait(500);
+  }
+
+  void reopenWith(const std::string& saves) {
+    player.quit();
+    player.store("g14", "save", saves);
+    player.open(14);
+  }
+
+  std::vector<int> saved(int mode) {
+    return *player.record("g14", "save")[numbered("saved", mode)].numbers();
+  }
+
+  Player player;
+};
+
+TEST_F(Game, AllLevelsToTheModesEndAndTheLeaderboard) {
+  player.tap("g14.b1");
+  int score = 0;
+  for (int level = 1; level <= 120; ++level) {
+    const int difficulty = (level - 1) / 40;
+    const ShownBoard board(player);
+    ASSERT_EQ(player.text("game.tf_level"), std::to_string(level) + "/120");
+    ASSERT_EQ(board.columns, 5 + 2 * difficulty);
+    const int hidden = player.number("btnHint.tf") + 1;
+    ASSERT_LE(hidden, 3 + difficulty);
+    board.take(themeWords());
+    player.wait(500);
+    score += 50 + 100 + 25 * hidden;
+    ASSERT_EQ(player.number("mcDone.tf_score"), score) << level;
+    if (level < 120) player.tap("mcDone.btnNext");
+  }
+  EXPECT_EQ(player.sounds().back(), "konecSound14");
+  EXPECT_EQ(player.text("mcDone.tf_level"), "HRA");
+  EXPECT_FALSE(player.sees("mcDone.btnExit"));
+  EXPECT_EQ(saved(1)[0], 119);
+  player.wait(1500);
+  player.shot("g14-end");
+  player.tap("mcDone.btnSubmit");
+  EXPECT_EQ(player.sendScore(), score);
+  player.tap("mcDone.btnNext");
+  EXPECT_EQ(player.screen(), "menu");
+}
+
+TEST_F(Game, EachModeSendsToItsOwnBoard) {
+  const std::pair<const char*, int> firstLevels[] = {{"LEHKÉ", 225}, {"MEDIUM", 250}, {"TĚŽKÉ", 275}};
+  int mode = 1;
+  for (const auto& [difficulty, score] : firstLevels) {
+    player.tap(numbered("g14.b", ++mode));
+    EXPECT_EQ(player.text("banner.tf"), "LEVEL 1/40");
+    EXPECT_EQ(player.text("tf_diff"), difficulty);
+    solve();
+    player.tap("mcDone.btnSubmit");
+    player.sendScore();
+    player.tap("mcDone.btnSubmit");
+    EXPECT_FALSE(player.sees("leader")) << "a panel sends once";
+    player.tap("mcDone.btnExit");
+    player.tap("btnOptions");
+    player.tap(numbered("g14.R", mode));
+    EXPECT_EQ(player.readBoard(), score);
+    player.tap("btnExit");
+  }
+  EXPECT_EQ(player.lifetimeScore(), 225 + 250 + 275);
+  player.tap("btnOptions");
+  player.tap("g14.R1");
+  EXPECT_EQ(player.readBoard(), std::nullopt);
+}
+
+TEST_F(Game, ContinuesAfterARestart) {
+  player.tap("g14.b3");
+  solve();
+  player.wait(1000);
+  player.shot("g14-level-done");
+  EXPECT_EQ(player.text("tf_res"), "COMPLETE");
+  player.restart();
+  player.open(14);
+  player.shot("g14-menu");
+  EXPECT_EQ(player.clip("b3.mark").state, 2);
+  EXPECT_EQ(player.clip("b1.mark").state, 1);
+
+  player.tap("g14.b3");
+  player.wait(200);
+  player.shot("g14-continue");
+  EXPECT_FALSE(player.sees("btnMute"));
+  player.tap("game.btnLoad");
+  EXPECT_EQ(player.text("tf_level"), "2/40");
+  solve();
+  EXPECT_THAT(saved(3), ElementsAre(42, 500));
+
+  player.tap("mcDone.btnNext");
+  ShownBoard(player).take(themeWords());
+  player.tap("game.btnExit");
+  player.wait(1000);
+  EXPECT_THAT(saved(3), ElementsAre(42, 500)) << "the level was left before its end";
+
+  player.tap("g14.b3");
+  player.tap("game.btnNew");
+  EXPECT_EQ(player.text("tf_level"), "1/40");
+  EXPECT_THAT(saved(3), ElementsAre(0, 0));
+}
+
+TEST_F(Game, ASavedLevelOutsideItsModeCountsAsNone) {
+  reopenWith(R"({"saved1": [120, 5], "saved2": [7], "saved3": [40, 5], "saved4": [81, -5]})");
+  for (int mode = 1; mode <= 4; ++mode) {
+    player.tap(numbered("g14.b", mode));
+    EXPECT_THAT(player.text("tf_level"), testing::StartsWith("1/"));
+    player.tap("game.btnExit");
+  }
+}
+
+TEST_F(Game, AHintMarksAFirstLetterUntilTheNextRun) {
+  player.tap("g14.b3");
+  player.wait(400);
+  player.shot("g14-banner");
+  player.wait(1600);
+  EXPECT_THAT(player.sounds(), testing::AllOf(testing::SizeIs(4), testing::Each("ClickSound14")));
+  const ShownBoard board(player);
+  const std::vector<std::string> words = themeWords();
+
+  for (const int left : {2, 1, 0}) {
+    player.tap("btnHint");
+    player.tap("btnHint");
+    EXPECT_EQ(player.text("btnHint.tf"), numbered("NÁPOVĚDA (", left) + "X)");
+    EXPECT_EQ(player.number("tf_limit"), 99 - 15 + 10 * (2 - left));
+    if (left == 0) player.shot("g14-play");
+    const Rect marker = player.clip("game.h").box;
+    for (const std::string& word : words)
+      for (const search::Path& run : board.runs(word))
+        if (marker.contains(run.front())) player.drag(run);
+    EXPECT_FALSE(player.sees("game.h"));
+    player.wait(200);
+    if (left == 2) player.shot("g14-found");
+    player.wait(350);
+  }
+  EXPECT_EQ(player.clip("btnHint").alpha, 0.5);
+}
+
+TEST_F(Game, ShowsTheLongestTitleAndWordsAtEachDifficulty) {
+  reopenWith(R"({"saved1": [92, 9], "saved2": [7, 9], "saved3": [59, 9], "saved4": [99, 9]})");
+  const std::pair<const char*, int> shown[] = {
+      {"NÁRODNOSTI", 0}, {"ČÍSLA", 6}, {"DOPRAVNÍ PROSTŘEDKY", 4}, {"DOPRAVNÍ PROSTŘEDKY", 0}};
+  int mode = 0;
+  for (const auto& [title, lettersGiven] : shown) {
+    player.tap(numbered("g14.b", ++mode));
+    player.tap("btnLoad");
+    player.wait(1900);
+    EXPECT_EQ(player.text("tf_name"), title);
+    EXPECT_EQ(std::ranges::count_if(player.all("tf_letter"), [](auto& slot) { return !slot.text->empty(); }),
+              lettersGiven);
+    player.tap("btnHint");
+    player.shot(numbered("g14-mode", mode));
+    player.tap("game.btnExit");
+  }
+}
+
+TEST_F(Game, TheOptionsSwitchHoldsOnlyUntilAGameStarts) {
+  player.tap("btnHow");
+  player.shot("g14-help");
+  player.tap("btnExit");
+  player.tap("btnOptions");
+  player.shot("g14-options");
+  player.tap("btnSound");
+  EXPECT_EQ(player.driver().outside.globalVolume(), 0);
+  EXPECT_EQ(player.record("g14", "zentropS").number("mute"), 1);
+  player.tap("btnExit");
+  player.tap("g14.b2");
+  EXPECT_EQ(player.driver().outside.globalVolume(), 1);
+  player.tap("g14.btnMute");
+  solve();
+  EXPECT_THAT(player.sounds(), testing::IsEmpty());
+  EXPECT_EQ(player.record("host", "verbolina").number("mute"), 1);
+}
+
+}  // namespace
+}  // namespace verbolina::g14

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "search/reader/shown_board.h"
+
+namespace verbolina::g16 {
+namespace {
+
+using search::ShownBoard;
+
+class Game : public testing::Test {
+ protected:
+  Game() { player.open(16); }
+
+  void solve() {
+    const ShownBoard board(player);
+    board.take(board.words);
+  }
+
+  void findSome(int count) {
+    const ShownBoard board(player);
+    board.take({board.words.begin(), board.words.begin() + count});
+  }
+
+  int stored(const char* key) { return player.record("g16", "crindlewood").number(key); }
+
+  Player player;
+};
+
+TEST_F(Game, PointsAddUpAndTheTotalIsSent) {
+  player.tap("btnStart");
+  player.wait(50'000);
+  solve();
+  EXPECT_EQ(player.sendScore(), 900);
+
+  player.tap("btnStart");
+  player.wait(500);
+  EXPECT_EQ(player.text("tf_limit"), "+999");
+  findSome(7);
+  player.shot("g16-play");
+  player.tap("btnExit");
+  EXPECT_EQ(player.text("btnStart.tf"), "CELKEM NAHRÁNO: 900");
+
+  player.tap("btnStart");
+  EXPECT_FALSE(player.sees("CrossLine"));
+  player.wait(100'000);
+  solve();
+  EXPECT_EQ(player.sendScore(), 1700);
+  EXPECT_EQ(player.lifetimeScore(), 900 + 1700);
+  player.shot("g16-menu");
+
+  player.tap("btnStart");
+  player.wait(600'000);
+  EXPECT_EQ(player.text("tf_limit"), "+0");
+  solve();
+  player.back();
+  EXPECT_EQ(stored("g8"), 1700);
+  player.tap("btnRes");
+  EXPECT_EQ(player.readBoard(), 1700);
+  EXPECT_THAT(player.sounds(), testing::IsEmpty());
+}
+
+TEST_F(Game, RelaxCountsGamesOnABoardOfItsOwn) {
+  for (const int games : {0, 1}) {
+    player.tap("btnRelax");
+    player.wait(60'000);
+    EXPECT_EQ(player.text("tf_limit"), std::to_string(games));
+    player.shot("g16-relax");
+    solve();
+    EXPECT_EQ(player.sendScore(), games + 1);
+  }
+  EXPECT_EQ(player.text("btnRelax.tf"), "CELKEM NAHRÁNO: 2");
+  player.tap("btnRes99");
+  EXPECT_EQ(player.readBoard(), 2);
+  player.tap("btnRes");
+  EXPECT_EQ(player.readBoard(), std::nullopt);
+}
+
+TEST_F(Game, AWordDraggedBackwardsIsCrossedOut) {
+  player.tap("btnRelax");
+  const ShownBoard board(player);
+  const search::Path run = board.run(board.words[5]);
+  player.drag({run.back(), run.front()});
+  EXPECT_EQ(player.clip("holder.CrossLine").box.centre(), (Point{142.5, 105}));
+}
+
+TEST_F(Game, SettingsGoRoundAndOutliveTheApp) {
+  player.tap("btnRelax");
+  findSome(5);
+  for (int background = 1; background <= 14; ++background) {
+    player.tap("btnBc2");
+    EXPECT_EQ(player.clip("g16.bc").state, background);
+    for (const int style : {2, 3, 1}) {
+      player.tap("btnMrizka");
+      EXPECT_EQ(player.sees("bcWhite"), style < 3);
+      EXPECT_EQ(player.sees("mrizka"), style == 1);
+      if (style == 3 || background == 1)
+        player.shot(numbered(numbered("g16-style", style) + "-bc", background));
+    }
+  }
+  const Rect letterBoxes[] = {{2, 168, 50.4, 50.4}, {10, 177, 33.6, 33.6}};
+  for (const Rect box : letterBoxes) {
+    player.tap("btnUp");
+    const Rect shown = player.all("cell.letter").front().box;
+    EXPECT_NEAR(distance(shown.origin(), box.origin()) + std::abs(shown.width - box.width), 0, 0.01);
+    player.shot(numbered("g16-size", stored("currentSize")));
+    player.tap("btnColor");
+  }
+  player.tap("btnBc2");
+  player.tap("btnMrizka");
+
+  player.restart();
+  player.open(16);
+  player.tap("btnStart");
+  EXPECT_NE(stored("customColor"), 0);
+  EXPECT_EQ(player.clip("g16.bc").state, 1);
+  EXPECT_FALSE(player.sees("mrizka"));
+  EXPECT_NEAR(player.clip("cell.letter").box.width, 33.6, 0.01);
+}
+
+TEST_F(Game, WildSettingsCountAsAbsent) {
+  player.quit();
+  player.store("g16", "crindlewood", R"({"currentSize": 4, "mrizka": 0, "chosenBc": 15, "g8": "x"})");
+  player.open(16);
+  player.tap("btnStart");
+  EXPECT_EQ(player.clip("g16.bc").state, 14);
+  EXPECT_TRUE(player.sees("mrizka"));
+  EXPECT_EQ(player.clip("cell.letter").box.width, 42);
+}
+
+}  // namespace
+}  // namespace verbolina::g16
