@@ -8,17 +8,18 @@
 #include "tiles/g10/shell.h"
 #include "tiles/g11/shell.h"
 #include "tiles/g2/shell.h"
+#include "tiles/g8/shell.h"
 #include "tiles/g9/shell.h"
 
 namespace verbolina {
 
 std::vector<ModuleEntry> allModules() {
   return {
-      ModuleEntry::of<g2::G2Shell>(2),         ModuleEntry::of<g7::WordSearchWordFill>(7),
-      ModuleEntry::of<g9::G9Shell>(9),         ModuleEntry::of<g10::G10Shell>(10),
-      ModuleEntry::of<g11::G11Shell>(11),      ModuleEntry::of<g13::G13Shell>(13),
-      ModuleEntry::of<g14::G14Shell>(14),      ModuleEntry::of<g15::G15Shell>(15),
-      ModuleEntry::of<g16::WordSearchG16>(16),
+      ModuleEntry::of<g2::G2Shell>(2),    ModuleEntry::of<g7::WordSearchWordFill>(7),
+      ModuleEntry::of<g8::G8Shell>(8),    ModuleEntry::of<g9::G9Shell>(9),
+      ModuleEntry::of<g10::G10Shell>(10), ModuleEntry::of<g11::G11Shell>(11),
+      ModuleEntry::of<g13::G13Shell>(13), ModuleEntry::of<g14::G14Shell>(14),
+      ModuleEntry::of<g15::G15Shell>(15), ModuleEntry::of<g16::WordSearchG16>(16),
   };
 }
 

@@ -76,7 +76,7 @@ Dialog::Dialog(const std::string& title, Icon icon, Color accent)
       blocker(add<Backdrop>("blocker", palette::dim)),
       panel(add<Box>("bc", {}, {palette::panel, 22})) {
   if (icon != Icon::none) add<Glyph>("", next(48, 6), {icon, accent});
-  heading(title, palette::white, "tf_title");
+  if (!title.empty()) heading(title, palette::white, "tf_title");
   appear();
 }
 
