@@ -4,8 +4,8 @@
 
 namespace verbolina {
 
-void FoundWords::addWord(const std::string& word, int points) {
-  if (!contains(word)) rows.push_back({points, word});
+void FoundWords::addWord(const std::string& word, int points, int multiplier) {
+  if (!contains(word)) rows.push_back({points, word, multiplier});
 }
 
 bool FoundWords::contains(const std::string& word) const {

@@ -8,6 +8,7 @@ namespace verbolina {
 struct FoundWord {
   int points;
   std::string word;
+  int multiplier = 1;  // listed beside the points unless it is 1
 
   bool operator==(const FoundWord&) const = default;
 };
@@ -15,7 +16,7 @@ struct FoundWord {
 // The distinct words of one game, each with the points of its first scoring.
 class FoundWords {
  public:
-  void addWord(const std::string& word, int points);
+  void addWord(const std::string& word, int points, int multiplier = 1);
   bool contains(const std::string& word) const;
   int count() const { return static_cast<int>(rows.size()); }
 

@@ -5,23 +5,33 @@
 
 namespace verbolina {
 
-// A page of a game's best words, in `tf_words` and `tf_wordsscore`. It waits out of view, and `btnExit2`
-// sends it there again.
+// A game's best words, in the columns `tf_words` and `tf_wordsscore`. Both are children of `parent`.
+class WordColumns {
+ public:
+  WordColumns(Clip& parent, Rect box, const FoundWords& found, int rowLimit);
+
+  // Lists the sorted rows from `first` on, up to the limit.
+  void showWords(int first = 0);
+
+ private:
+  std::vector<FoundWord> rows;
+  int rowLimit;
+  TextField *tf_words, *tf_wordsscore;
+};
+
+// A page of those columns. It waits out of view, and `btnExit2` sends it there again.
 class FoundWordsPanel : public Page {
  public:
   FoundWordsPanel(const FoundWords& found, int rowLimit);
 
   void bringIn() { moveTo({0, 0}).raise(); }
   void sendAway() { moveTo({3000, 0}); }
-  // Lists the sorted rows from `first` on, up to the limit.
-  void showWords(int first = 0);
+  void showWords(int first = 0) { columns.showWords(first); }
 
   Button& btnExit2;
 
  private:
-  std::vector<FoundWord> rows;
-  int rowLimit;
-  TextField *tf_words, *tf_wordsscore;
+  WordColumns columns;
 };
 
 }  // namespace verbolina
