@@ -1,0 +1,37 @@
+#pragma once
+
+#include "phrase/g1/rules.h"
+#include "phrase/play_area.h"
+#include "tiles/explosion.h"
+
+namespace verbolina::g1 {
+
+class G1Shell;
+
+inline constexpr Rect ringArea = layout::band(180, layout::contentWidth);
+
+// The play area. It keeps its game saved all the time, so that no way of leaving loses it.
+class G1Game : public phrase::PlayArea {
+ public:
+  G1Game(G1Shell& shell, Rules& rules);
+
+  // Asks whether to continue the game that `saved` holds.
+  void offer(const Rules& saved);
+
+ private:
+  void scored(const phrase::Scored& word, const phrase::Path& path) override;
+  void progressed() override;
+  void finished() override;
+
+  void addProgress();
+  void showProgress();
+  void changeRing();
+
+  G1Shell& shell;
+  Rules& rules;
+  std::vector<Box*> pips;
+  Button& btnRing;
+  Explosions& explosions;
+};
+
+}  // namespace verbolina::g1

@@ -1,0 +1,252 @@
+#include "phrase/g1/shell.h"
+
+#include <utility>
+
+#include "phrase/deal.h"
+#include "phrase/g1/play.h"
+#include "phrase/g1/widgets.h"
+#include "tiles/countdown.h"
+#include "tiles/results.h"
+#include "ui/effects.h"
+
+namespace verbolina::g1 {
+namespace {
+
+using phrase::Limit;
+
+constexpr Sound endSound{"endSound", Tune::over};
+constexpr Sound bcMusic{"bcMusic", Tune::music};
+constexpr Sound combo{"combo", Tune::place, 60};
+constexpr Sound StoneHit{"StoneHit", Tune::ding, 70};
+
+constexpr int classicMode = 6;
+
+constexpr phrase::Mode modes[] = {
+    {3,
+     "btnFast",
+     "RYCHLOVKA",
+     "90 VTEŘIN",
+     Icon::bolt,
+     palette::yellow,
+     {Limit::seconds, 90},
+     "MÁŠ 90 VTEŘIN. NAJDI CO NEJVÍC SLOV ASPOŇ O TŘECH PÍSMENECH."},
+    {4,
+     "btnLimited",
+     "DVACET SLOV",
+     "BEZ HODIN, KAŽDÉ SLOVO SE POČÍTÁ",
+     Icon::spellcheck,
+     palette::green,
+     {Limit::words, 20},
+     "ČAS NEBĚŽÍ, ALE SLOV MÁŠ JEN DVACET. HLEDEJ TA NEJDELŠÍ."},
+    {classicMode,
+     "btnClassic",
+     "KLASIKA",
+     "60 VTEŘIN, SLOVA ČAS PŘIDÁVAJÍ",
+     Icon::timer,
+     palette::blue,
+     {Limit::seconds, 60},
+     "MÁŠ 60 VTEŘIN. TŘETÍ A KAŽDÉ DALŠÍ PÍSMENO SLOVA TI VTEŘINU PŘIDÁ."},
+    {8,
+     "btn40",
+     "40 PÍSMEN",
+     "UTRAŤ JE CO NEJLÉPE",
+     Icon::text_fields,
+     palette::violet,
+     {Limit::letters, 40},
+     "ČAS NEBĚŽÍ. NA VŠECHNA SLOVA MÁŠ DOHROMADY 40 PÍSMEN."},
+    {19,
+     "btnVyzva",
+     "VÝZVA",
+     "DESET SLOV ASPOŇ O PĚTI PÍSMENECH",
+     Icon::local_fire_department,
+     palette::coral,
+     {Limit::words, 10, 5},
+     "ČAS NEBĚŽÍ. NAJDI DESET SLOV, KAŽDÉ ASPOŇ O PĚTI PÍSMENECH."},
+};
+
+}  // namespace
+
+G1Shell::G1Shell(const ModuleContext& context)
+    : Shell(context, 261, "rategame", {.reads = SoundRules::Reads::audioFlag, .silentAlpha = 0.3}),
+      savedGames(openRecord("plomvik")) {
+  savedGames.defaults(
+      {{"plomvik", Value::List{}}, {"plomvik_freshsave", 0}, {"plomvik_score", 0}, {"plomvik_limit", 0}});
+  if (sopic["nick"].text().value_or("").empty()) sopic.set({{"nick", "GUEST"}, {"consent", 0}});
+  sopic.defaults({{"score", 0}, {"best", 0}});
+  gameMode = 2;
+
+  defineScreen("menu", [this] { menu(); });
+  defineScreen("game", [this] { game(); });
+  defineScreen("over", [this] { over(); });
+  gotoScreen("menu");
+}
+
+void G1Shell::picture(Clip& frame) {
+  const Rect disc = Rect::around(frame.area().centre(), frame.width(), frame.width());
+  frame.add<Box>("", disc, {palette::quiet, disc.width / 2});
+  phrase::addStill(frame, disc, phrase::ringGrid, "S K P A J O T", {0, 2, 5, 4, 1, 3});
+}
+
+void G1Shell::beginScreen(const std::string& muteName) {
+  add<G1ThemedBackdrop>("bc");
+  setMute(*this, muteName);
+  setMusic();
+}
+
+void G1Shell::menu() {
+  followProfile();
+  stopSounds();
+  musicPlaying = false;
+  beginScreen("btnMute");
+  addMenuHead(76);
+  addThemeSwitch(layout::topRight(2));
+  add<G1EffectsSettings>("mcEffects", layout::topRight(3), explosions);
+  addTotal("score", "", {layout::margin, layout::bottom.y, layout::contentWidth - 68, layout::bottom.height});
+  add<Button>("btnRes", {314, layout::bottom.y, 60, 60}, {.icon = Icon::emoji_events}).onDown([this] {
+    showRes(gameMode);
+  });
+
+  auto& efekt = add<G1ModePanel>("efekt", *this);
+  double y = 190;
+  for (const phrase::Mode& mode : modes) {
+    add<Button>(mode.button, layout::band(y, 74), mode.look()).onDown([this, &efekt, &mode] {
+      gameMode = mode.number;
+      efekt.open(mode);
+    });
+    y += 84;
+  }
+  auto& mcSave = add<Banner>("mcSave", layout::band(76, 98), palette::green);
+  if (savedGames.number("plomvik_freshsave") == 1) {
+    savedGames.set("plomvik_freshsave", 0);
+    mcSave.play("HRA JE ULOŽENA", "NAJDEŠ JI VE STEJNÉM REŽIMU", 1600);
+  }
+  efekt.raise();
+  add<Kopiebc_extra_42>("mcUpdate");
+  add<phrase::RatePrompt>("rateit", layout::bottom, services).sendAway();
+  setBc(bcc);
+}
+
+void G1Shell::addThemeSwitch(Rect box) {
+  add<Button>("prepinac", box, {}).setFaces({{Icon::dark_mode}, {Icon::light_mode}}).onDown([this] {
+    setBc(3 - bcc);
+  });
+}
+
+void G1Shell::setBc(int theme) {
+  bcc = theme;
+  for (const char* name : {"bc", "info", "prepinac"})
+    if (Clip* themed = child(name)) themed->setState(theme);
+  if (Clip* mcWords = child("mcWords")) mcWords->child("info")->setState(theme);
+  if (auto* line = static_cast<TextField*>(child("tf_line")))
+    line->setColor(theme == 1 ? palette::quiet : palette::quietText);
+}
+
+void G1Shell::setMusic() {
+  Button& btnMusic = add<Button>("btnMusic", layout::topRight(1), {});
+  btnMusic.setFaces({{Icon::music_note}, {Icon::music_off}})
+      .setState(music ? 1 : 2)
+      .onDown([this, &btnMusic] {
+        music = !music;
+        btnMusic.setState(music ? 1 : 2);
+        if (music) return playMusic();
+        stopSounds();
+        musicPlaying = false;
+      });
+}
+
+void G1Shell::playMusic() {
+  if (!std::exchange(musicPlaying, true)) playSound(bcMusic, 0.5, 999);
+}
+
+void G1Shell::game() {
+  rules.emplace(services.words, services.random, phrase::modeOf(modes, gameMode).terms,
+                gameMode == classicMode);
+  beginScreen("btnMute2");
+  addExit(
+      *this, "btnSave", [this] { saveAndLeave(); }, Icon::save);
+  add<Button>("btnExit", layout::topLeft(1), {.icon = Icon::flag}).onDown(goes("over"));
+  addThemeSwitch({layout::margin, layout::bottom.y, 60, 60});
+  add<G1EffectsSettings>("mcEffects", {layout::margin + 68, layout::bottom.y, 60, 60}, explosions);
+  add<G1ThemedOverlay>("info", ringArea, ringArea.width / 2);
+  auto& play = add<G1Game>("game", *this, *rules);
+  add<Countdown>("lvlInfo", Rect::around(ringArea.centre(), 104, 110));
+  setBc(bcc);
+  if (music) playMusic();
+
+  Rules saved = *rules;
+  saved.load(savedGames, gameMode) ? play.offer(saved) : countDown(1);
+}
+
+void G1Shell::countDown(int firstStep) {
+  const auto at = [firstStep](int step) { return (step - firstStep) * stepMs; };
+  static_cast<Countdown*>(child("lvlInfo"))
+      ->play(
+          {at(2), at(25), at(50), at(75)}, [this] { playSound(combo, 1, 0, 60); },
+          [this] {
+            playSound(StoneHit, 1, 0, 70);
+            static_cast<G1Game*>(child("game"))->start();
+          });
+}
+
+void G1Shell::startAnew() {
+  savedGames.set(Rules::unsaved(gameMode));
+  countDown(2);
+}
+
+void G1Shell::saveGame() {
+  if (rules->score.value() > 0) savedGames.set(rules->saved(gameMode));
+}
+
+void G1Shell::saveAndLeave() {
+  if (rules->score.value() > 0) savedGames.set("plomvik_freshsave", 1);
+  gotoScreen("menu");
+}
+
+void G1Shell::over() {
+  const int score = rules->score.value();
+  const phrase::Mode& mode = phrase::modeOf(modes, gameMode);
+  savedGames.set(Rules::unsaved(gameMode));
+  sopic.add("score", score);
+  hlavni.saveScore(score);
+  playSound(endSound);
+  submitSc(score);
+
+  beginScreen("btnMute3");
+  addExit(
+      *this, "btnMenu",
+      [this] {
+        playSound(clickSound);
+        gotoScreen("menu");
+      },
+      Icon::home);
+  addFinalScore(*this, score, info.accent);
+  addStats(*this,
+           {{"tf_mode", "REŽIM", mode.title}, {"tf_found", "SLOVA", std::to_string(rules->found.count())}},
+           layout::band(326, 84));
+  addTotal("score", "", layout::band(418, 60));
+  // Sending the total changes `gameMode`.
+  add<Button>("btnStart3", layout::bottom, {"HRÁT ZNOVU", Icon::replay, palette::green})
+      .onDown([this, &mode] {
+        gameMode = mode.number;
+        gotoScreen("game");
+      });
+  addWords();
+  setBc(bcc);
+}
+
+void G1Shell::addWords() {
+  Clip& btnShow = add<Button>("btnShow", layout::band(548, 60), {"NALEZENÁ SLOVA", Icon::list});
+  auto& mcWords = add<FoundWordsPanel>("mcWords", rules->found, 21);
+  Clip& count = mcWords.add<G1ThemedOverlay>("info", layout::topRight(0), 14.0);
+  count.add<TextField>("tf", count.area().inset(4), {std::to_string(rules->found.count()), 18});
+  btnShow.onDown([this, &mcWords] {
+    playSound(clickSound);
+    mcWords.bringIn();
+  });
+  mcWords.btnExit2.onDown({}).onUp([this, &mcWords] {
+    mcWords.sendAway();
+    playSound(clickSound);
+  });
+}
+
+}  // namespace verbolina::g1

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "phrase/g1/rules.h"
+#include "tiles/shell.h"
+
+namespace verbolina::g1 {
+
+inline constexpr Sound clickSound{"clickSound", Tune::click};
+
+// SPOJOVAČKA: words from a ring of seven letters, in five modes.
+class G1Shell : public Shell {
+ public:
+  explicit G1Shell(const ModuleContext& context);
+
+  static void picture(Clip& frame);
+
+  void saveGame();
+  // Drops the mode's saved game and counts down to a new one.
+  void startAnew();
+
+  Record savedGames;
+  bool explosions = true;
+  int bcc = 2;  // The colour theme.
+
+ private:
+  void menu();
+  void game();
+  void over();
+
+  void beginScreen(const std::string& muteName);
+  void addThemeSwitch(Rect box);
+  void setBc(int theme);
+  void setMusic();
+  void playMusic();
+
+  void countDown(int firstStep);
+  void saveAndLeave();
+  void addWords();
+
+  std::optional<Rules> rules;
+  bool music = true;
+  bool musicPlaying = false;
+};
+
+}  // namespace verbolina::g1

@@ -1,0 +1,68 @@
+#include "phrase/g1/widgets.h"
+
+#include "phrase/g1/shell.h"
+
+namespace verbolina::g1 {
+
+void G1ThemedBackdrop::showState() { setColor(state() == 1 ? 0xE4E7F7 : palette::background); }
+
+void G1ThemedOverlay::showState() { setColor(state() == 1 ? 0x46509A : palette::panel); }
+
+G1ModePanel::G1ModePanel(G1Shell& shell)
+    : Page("JAK HRÁT"), shell(shell), bc(add<G1ThemedOverlay>("bc", layout::band(72, 112), 16.0)) {
+  next(108);
+  point(Icon::gesture, palette::green,
+        "TÁHNI PRSTEM PŘES PÍSMENA V LIBOVOLNÉM POŘADÍ. TAHEM ZPĚT PÍSMENO UBEREŠ, ZVEDNUTÍM PRSTU SLOVO "
+        "POTVRDÍŠ.");
+  point(Icon::autorenew, palette::blue,
+        "PO PĚTI SLOVECH PŘIJDE NOVÝ KRUH. TŘIKRÁT ZA HRU SI O NĚJ MŮŽEŠ ŘÍCT DŘÍV.");
+  phrase::explainValue(*this);
+  example(phrase::valuedWord("KOSTELY"),
+          "(3 + 1 + 2 + 1 + 1 + 3 + 5) × 7 = 112\nVŠECH SEDM PÍSMEN: 112 × 2 = 224 BODŮ");
+
+  addExit(*this, "btnExit", [this] {
+    this->shell.playSound(clickSound);
+    setState(1);
+  });
+  const Rect row = layout::bottom;
+  add<Button>("btnStart", {row.x, row.y, row.width - 68, row.height},
+              {"START", Icon::play_arrow, palette::green})
+      .onDown([&shell] { shell.gotoScreen("game"); });
+  add<Button>("btnRes", {row.right() - 60, row.y, 60, row.height}, {.icon = Icon::emoji_events})
+      .onDown([&shell] { shell.showRes(shell.gameMode); });
+  setState(1);
+}
+
+void G1ModePanel::open(const phrase::Mode& mode) {
+  bc.removeChildren();
+  phrase::addModeRule(bc, mode);
+  bc.setState(shell.bcc);
+  setState(2);
+}
+
+void G1ModePanel::showState() { setVisible(state() == 2); }
+
+G1EffectsSettings::G1EffectsSettings(Rect box, bool& explosions) : Clip(box) {
+  Button& opener = add<Button>("", area(), {.icon = Icon::tune});
+  onDown([this, &opener, &explosions] {
+    onDown({}).setState(2);
+    opener.remove();
+    Button& btnEffect = add<Button>("btnEffect", area(), {});
+    btnEffect.setFaces({{Icon::auto_awesome, palette::yellow}, {Icon::blur_off}})
+        .setState(explosions ? 1 : 2);
+    btnEffect.onDown([&btnEffect, &explosions] {
+      explosions = !explosions;
+      btnEffect.setState(explosions ? 1 : 2);
+    });
+  });
+}
+
+Kopiebc_extra_42::Kopiebc_extra_42() : Dialog("NOVINKY", Icon::new_releases) {
+  paragraph("ROZEHRANOU HRU SI MŮŽEŠ ULOŽIT V KAŽDÉM Z PĚTI REŽIMŮ.");
+  button("btnLater", {"ROZUMÍM", Icon::check, palette::green}).onUp([this] {
+    moveTo({3000, position().y}).setVisible(false);
+  });
+  moveTo({3000, position().y});
+}
+
+}  // namespace verbolina::g1

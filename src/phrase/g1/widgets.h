@@ -1,0 +1,53 @@
+#pragma once
+
+#include "phrase/pages.h"
+
+namespace verbolina::g1 {
+
+class G1Shell;
+
+// The state of each of these two is the number of the colour theme: 1 light, 2 dark.
+
+class G1ThemedBackdrop : public Backdrop {
+ public:
+  G1ThemedBackdrop() : Backdrop(palette::background) {}
+
+ private:
+  void showState() override;
+};
+
+class G1ThemedOverlay : public Box {
+ public:
+  G1ThemedOverlay(Rect box, double radius) : Box(box, {palette::panel, radius}) {}
+
+ private:
+  void showState() override;
+};
+
+// A mode's rules with its start and its leaderboard. Closed in state 1, open in state 2.
+class G1ModePanel : public Page {
+ public:
+  explicit G1ModePanel(G1Shell& shell);
+
+  void open(const phrase::Mode& mode);
+
+ private:
+  void showState() override;
+
+  G1Shell& shell;
+  Clip& bc;
+};
+
+// A button in state 1; once pressed it is the switch of the flying tiles, `btnEffect`.
+class G1EffectsSettings : public Clip {
+ public:
+  G1EffectsSettings(Rect box, bool& explosions);
+};
+
+// What is new in this version. It rests out of view.
+class Kopiebc_extra_42 : public Dialog {
+ public:
+  Kopiebc_extra_42();
+};
+
+}  // namespace verbolina::g1

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "phrase/g3/art.h"
+#include "tiles/dialogs.h"
+
+namespace verbolina::g3 {
+
+// Rests out of view with the credits, state 1, and comes into view with the rules, state 2.
+class CreditsPanel : public Page {
+ public:
+  CreditsPanel();
+
+  // With `start`, the way back starts a game instead.
+  void showRules(Action start = {});
+
+ private:
+  void addRules();
+  void sendAway();
+
+  Ref<> page, btnBack;
+  Ref<G3PathHowto> howto;
+};
+
+// Continue the saved game or begin a new one. State 1 at rest, 3 while it asks.
+class G3StartPanel : public ResumeDialog {
+ public:
+  G3StartPanel(Action resume, Action restart);
+
+  void ask(const std::string& saved);
+};
+
+// Tells that the board had no word left. State 1 at rest, 2 while it shows.
+class G3Popup : public Box {
+ public:
+  explicit G3Popup(Rect box);
+
+ private:
+  void showState() override { setVisible(state() == 2); }
+};
+
+}  // namespace verbolina::g3

@@ -1,0 +1,228 @@
+#include "phrase/g4/shell.h"
+
+#include <utility>
+
+#include "phrase/g4/play.h"
+#include "phrase/pages.h"
+#include "tiles/results.h"
+#include "ui/effects.h"
+
+namespace verbolina::g4 {
+namespace {
+
+constexpr Sound ClickSound{"ClickSound", Tune::click};
+constexpr Sound OverSound{"OverSound", Tune::over};
+
+constexpr int totalMode = 100000;
+constexpr double previewTile = 37;
+constexpr Rect preview{65.5, 112, 7 * previewTile, 11 * previewTile};
+
+void addPreviewTile(Clip& holder, const phrase::Board& board, int cell) {
+  const Rect box{board.columnOf(cell) * previewTile, board.rowOf(cell) * previewTile, previewTile,
+                 previewTile};
+  Tile& tile = holder.add<Tile>("", box, {.letter = board.tiles[cell].letter});
+  dressBonus(tile, board.tiles[cell]);
+  // The tiles touch, so each gets a rim.
+  Clip& mark = tile.child("mark")->setBox(tile.area()).setVisible(true);
+  mark.add<Box>("bc", tile.area().inset(-0.5), {palette::background, 9, 1.5}).setState(3);
+}
+
+}  // namespace
+
+G4Shell::G4Shell(const ModuleContext& context)
+    : Shell(context, 294, "ostrevelSsss",
+            {.ownKey = SoundRules::OwnKey::mute, .gate = SoundRules::Gate::ownMute}) {
+  sopic.defaults({{"mute", 0}});
+  sopic.defaults({{"bc", 1}});
+  sopic.defaults({{"submit", 1}});
+  sopic.defaults({{"nick", "GUEST"}, {"total", 0}, {"best", 0}, {"consent", 0}});
+
+  defineScreen("menu", [this] { menu(); });
+  defineScreen("howto", [this] { howto(); });
+  defineScreen("settings", [this] { settings(); });
+  defineScreen("choose", [this] { choose(); });
+  defineScreen("game", [this] { game(); });
+  defineScreen("over", [this] { over(); });
+  gotoScreen("menu");
+}
+
+void G4Shell::picture(Clip& frame) {
+  phrase::addStill(frame, frame.area(), {7, 7, phrase::Connection::neighbours},
+                   ". . R . . . .\nO . O E . . K\nT E D2 K . T S\nM S T E K3 Á A\nO2 Í I S N A Z\n"
+                   "D L N L V Í K\nĚ E A A O D3 A",
+                   {16, 24, 25, 31, 39}, dressBonus);
+}
+
+Action G4Shell::clicking(Action action) {
+  return [this, action] {
+    playSound(ClickSound);
+    action();
+  };
+}
+
+void G4Shell::menu() {
+  if (std::exchange(soundTurnedOn, false)) {
+    hlavni.setMuted(false);
+    setAudio(true);
+  }
+  followProfile();
+  setMute(*this);
+  followOwnKey();
+  addMenuHead(84);
+  phrase::addStill(*this, layout::band(192, 162), {7, 3, phrase::Connection::neighbours},
+                   "K D2 . . . O .\nO L E K3 A T Í\nM N Á S V R E", {3, 7, 11, 10, 13}, dressBonus);
+  add<Button>("btnStart", layout::band(376, 82),
+              {"HRÁT", Icon::play_arrow, info.accent, "VYBER SI JEDNU Z PĚTI DESEK"})
+      .onDown(clicking(goes("choose")));
+  add<Button>("btnHelp", layout::band(470, 60), {"JAK HRÁT", Icon::help}).onDown(clicking(goes("howto")));
+  add<Button>("btnMenu", layout::band(538, 60), {"NASTAVENÍ", Icon::settings})
+      .onDown(clicking(goes("settings")));
+  addTotalButton(layout::bottom);
+}
+
+void G4Shell::addTotalButton(Rect box) {
+  overall = sopic.number("total");
+  Button& btnSubmit = add<Button>("btnSubmit", box, {.icon = Icon::upload});
+  btnSubmit.child("icon")->setBox(Rect::around({24, 28}, 22, 22));
+  btnSubmit.add<TextField>("tf", {48, 0, 170, 56}, {.text = "ODESLAT CELKEM", .align = Align::left});
+  btnSubmit.add<TextField>("tf_overall", {box.width - 136, 0, 120, 56},
+                           {std::to_string(overall), 22, palette::yellow, Font::bold, Align::right});
+  checkTotal();
+}
+
+void G4Shell::checkTotal() {
+  Clip& btnSubmit = *child("btnSubmit");
+  if (sopic.number("best") >= overall) {
+    btnSubmit.onDown({}).setAlpha(0.5);
+    return;
+  }
+  btnSubmit.onDown(clicking([this] {
+    gameMode = totalMode;
+    submitSc(overall);
+  }));
+}
+
+void G4Shell::howto() {
+  Page& page = add<Page>("how", "JAK HRÁT");
+  page.point(Icon::gesture, palette::green,
+             "TÁHNI PRSTEM PŘES 3 AŽ 12 SOUSEDNÍCH PÍSMEN, TŘEBA I ŠIKMO. ZVEDNUTÍM PRSTU SLOVO POTVRDÍŠ.");
+  page.point(Icon::south, palette::orange,
+             "POUŽITÁ PÍSMENA ZMIZÍ, OSTATNÍ SPADNOU A NOVÁ NEPŘIBUDOU. VŠICHNI HRAJÍ STEJNOU DESKU.");
+  phrase::explainValue(page);
+  page.point(Icon::bolt, palette::blue,
+             "MODRÉ PÍSMENO BODY ZDVOJNÁSOBÍ, RŮŽOVÉ ZTROJNÁSOBÍ. BONUSY SE MEZI SEBOU NÁSOBÍ.");
+  WordLook word = phrase::valuedWord("KOLO");
+  word.colors = {palette::blue, palette::paper, palette::pink, palette::paper};
+  page.example(word, "(3 + 1 + 3 + 1) × 4 = 32\nOBA BONUSY: 32 × 2 × 3 = 192 BODŮ");
+  page.point(Icon::flag, palette::coral,
+             "KAŽDÁ DESKA MÁ SVŮJ ÚKOL. HRA KONČÍ, KDYŽ VYČERPÁŠ LIMIT NEBO DOJDOU SLOVA.");
+  addExit(*this, "btnExit", clicking(goes("menu")));
+}
+
+void G4Shell::settings() {
+  addExit(*this, "btnExit", clicking(goes("menu")));
+  addHeading(*this, "NASTAVENÍ");
+  const auto soundState = [this] { return sopic.number("mute") == 1 ? 2 : 1; };
+  const auto submitState = [this] { return sopic.number("submit") == 2 ? 2 : 1; };
+  addSetting("btnSound", 84, Icon::volume_up, "ZVUKY VE HŘE", soundState(), [this, soundState] {
+    soundTurnedOn = soundState() == 2;
+    sopic.set("mute", soundTurnedOn ? 0 : 1);
+    return soundState();
+  });
+  addSetting("btnSub", 252, Icon::emoji_events, "PO KAŽDÉ HŘE NABÍDNOUT ODESLÁNÍ DO ŽEBŘÍČKU", submitState(),
+             [this, submitState] {
+               sopic.set("submit", 3 - submitState());
+               return submitState();
+             });
+}
+
+void G4Shell::addSetting(std::string name, double y, Icon icon, std::string text, int state,
+                         std::function<int()> toggle) {
+  addPanel(*this, layout::band(y, 156));
+  add<Glyph>("", {32, y + 24, 32, 32}, {icon, info.accent});
+  add<TextField>("", {78, y + 12, 280, 56}, {.text = std::move(text), .align = Align::left, .wrap = true});
+  Button& button =
+      add<Button>(std::move(name), layout::band(y + 82, 58).inset(16, 0), {"ZAPNUTO", Icon::check});
+  button.setFaces({{Icon::check, palette::green, "ZAPNUTO"}, {Icon::close, palette::quiet, "VYPNUTO"}})
+      .setState(state)
+      .onDown(clicking([&button, toggle] { button.setState(toggle()); }));
+}
+
+void G4Shell::choose() {
+  currentGame = 0;
+  addExit(*this, "btnExit", clicking(goes("menu")));
+  addHeading(*this, "", "tf_date");
+  setMute(*this);
+  add<TextField>("tf_goal", layout::band(70, 28), {"", 15, info.accent});
+  add("holder", preview);
+  const double middle = preview.centre().y - 40;
+  add<Button>("btnNext", {12, middle, 44, 80}, {.icon = Icon::chevron_left}).onDown(clicking([this] {
+    turn(-1);
+  }));
+  add<Button>("btnPrev", {334, middle, 44, 80}, {.icon = Icon::chevron_right}).onDown(clicking([this] {
+    turn(1);
+  }));
+  addPanel(*this, layout::band(542, 60));
+  add<TextField>("tf_best", layout::band(542, 60), {"", 18, palette::yellow});
+  addMode(layout::bottom, "btnGo", {"HRÁT", Icon::play_arrow, palette::green}, "btnRes", 0)
+      .onDown(clicking(goes("game")));
+  child("btnRes")->onDown(clicking([this] { showRes(gameMode); }));
+  setDate();
+}
+
+void G4Shell::turn(int by) {
+  const int count = static_cast<int>(phrase::g4Boards().size());
+  currentGame = (currentGame + by + count) % count;
+  setDate();
+}
+
+void G4Shell::setDate() {
+  const auto field = [this](const char* name) { return static_cast<TextField*>(child(name)); };
+  gameMode = shown().id;
+  sopic.defaults({{numbered("played", gameMode), 0}});
+  sopic.defaults({{numbered("g", gameMode), 0}});
+  const int played = sopic.number(numbered("played", gameMode));
+  field("tf_date")->setText(numbered("HRACÍ DESKA ", currentGame + 1));
+  field("tf_goal")->setText(goalOf(gameMode).note);
+  field("tf_best")->setText(numbered("TVŮJ REKORD:", best()));
+  static_cast<Button*>(child("btnGo"))->setLabel(played == 0 ? "HRÁT" : numbered("HRÁT (", played) + "X)");
+
+  Clip& holder = *child("holder");
+  holder.removeChildren();
+  for (int cell = 0; cell < shown().board.cells(); ++cell) addPreviewTile(holder, shown().board, cell);
+}
+
+void G4Shell::game() {
+  gameMode = shown().id;
+  rules.emplace(services.words, shown());
+  add<ws_fairly_30>("play", *this, *rules);
+}
+
+void G4Shell::over() {
+  const int score = rules->score.value();
+  const bool newBest = sopic.raise(numbered("g", gameMode), score);
+  if (sopic.number("submit") != 2) submitSc(score);
+  sopic.add("total", score);
+  playSound(OverSound);
+  sopic.add(numbered("played", gameMode), 1);
+  hlavni.saveScore(score);
+
+  addExit(*this, "btnExit", clicking(goes("menu")), Icon::home);
+  addHeading(*this, numbered("HRACÍ DESKA ", currentGame + 1));
+  setMute(*this);
+  addFinalScore(*this, score, info.accent);
+  pop(addRecordBadge(*this, "mcRecord").setState(newBest ? 2 : 1).setVisible(newBest));
+  addStats(*this, {{"tf_found", "SLOVA", std::to_string(rules->found.count())},
+                   {"tf_best", "REKORD", std::to_string(best())}});
+  addTotalButton(layout::band(440, 60));
+  add<Button>("btnAll", layout::cell(layout::bottom, 0, 2), {"DESKY", Icon::apps})
+      .onDown(clicking(goes("choose")));
+  add<Button>("btnAgain", layout::cell(layout::bottom, 1, 2), {"ZNOVU", Icon::replay, palette::green})
+      .onDown(clicking(goes("game")));
+  Clip& btnW = add<Button>("btnW", layout::band(550, 60), {"NALEZENÁ SLOVA", Icon::list});
+  auto& mcWords = add<FoundWordsPanel>("mcWords", rules->found, 26);
+  btnW.onDown(clicking([&mcWords] { mcWords.bringIn(); }));
+  mcWords.btnExit2.onDown(clicking([&mcWords] { mcWords.sendAway(); }));
+}
+
+}  // namespace verbolina::g4

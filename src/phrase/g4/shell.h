@@ -1,0 +1,41 @@
+#pragma once
+
+#include "phrase/g4/rules.h"
+#include "tiles/shell.h"
+
+namespace verbolina::g4 {
+
+// HRACÍ DESKY: five fixed boards, each with a goal and a leaderboard of its own.
+class G4Shell : public Shell {
+ public:
+  explicit G4Shell(const ModuleContext& context);
+
+  static void picture(Clip& frame);
+
+  void checkTotal() override;
+  // On the board shown.
+  int best() const { return sopic.number(numbered("g", shown().id)); }
+
+ private:
+  void menu();
+  void howto();
+  void settings();
+  void choose();
+  void game();
+  void over();
+
+  const phrase::FixedBoard& shown() const { return phrase::g4Boards()[currentGame]; }
+  // A handler that clicks first.
+  Action clicking(Action action);
+  void addTotalButton(Rect box);
+  void addSetting(std::string name, double y, Icon icon, std::string text, int state,
+                  std::function<int()> toggle);
+  void turn(int by);
+  void setDate();
+
+  int currentGame = 0;
+  bool soundTurnedOn = false;  // In the settings, since the menu was last shown.
+  std::optional<Rules> rules;
+};
+
+}  // namespace verbolina::g4

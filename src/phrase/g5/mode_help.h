@@ -1,0 +1,22 @@
+#pragma once
+
+#include "phrase/pages.h"
+
+namespace verbolina::g5 {
+
+// The page of a mode's rules, from which its game starts. It waits out of view.
+class G5ModeHelp : public Page {
+ public:
+  explicit G5ModeHelp(Action startGame);
+
+  void showHow(const phrase::Mode& mode);
+
+ private:
+  void hideHow();
+  void playHelp();
+
+  Clip& gm;
+  phrase::BoardView* help;
+};
+
+}  // namespace verbolina::g5

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "phrase/g5/rules.h"
+#include "tiles/shell.h"
+
+namespace verbolina::g5 {
+
+// VÝMĚNA: straight words made by swapping tiles, in four modes.
+class G5Shell : public Shell {
+ public:
+  explicit G5Shell(const ModuleContext& context);
+
+  static void picture(Clip& frame);
+
+  // A handler that knocks after it has acted.
+  Action clickButton(Action action);
+  void startGame();
+
+  // The bank.
+  int savedSeconds() const { return sopic.number("savedSeconds"); }
+  void saveSeconds(int seconds) { sopic.set("savedSeconds", savedSeconds() + seconds); }
+
+ private:
+  void menu();
+  void game();
+  void over();
+
+  void addBank(Rect box);
+
+  int gc = 0;  // Games finished in this visit.
+  std::optional<Rules> rules;
+};
+
+}  // namespace verbolina::g5
