@@ -24,6 +24,8 @@ Rect markBox(Rect face) {
 
 }  // namespace
 
+Icon iconOf(Mark mark) { return markIcons[static_cast<int>(mark)]; }
+
 Tile::Tile(Rect box, const Look& look)
     : Clip(box),
       bc(add<Slab>("bc", area(), look.color)),
@@ -41,7 +43,7 @@ void Tile::setColor(Color color, Mark mark) {
   bc.setColor(color);
   letterField.setColor(palette::inkOn(color));
   valueField.setColor(palette::quietInkOn(color));
-  markGlyph.setIcon(markIcons[static_cast<int>(mark)]);
+  markGlyph.setIcon(iconOf(mark));
   markGlyph.setColor(color.mixed(palette::inkOn(color), 0.5));
   markGlyph.setVisible(mark != Mark::none);
 }

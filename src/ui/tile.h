@@ -8,6 +8,8 @@ namespace verbolina {
 // A small shape in a tile's corner, for tiles whose colour scores: colour is never the only sign.
 enum class Mark { none, dot, square, star, triangle, diamond };
 
+Icon iconOf(Mark mark);
+
 struct TileLook {
   std::string letter;
   Color color = palette::paper;

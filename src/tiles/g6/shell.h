@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tiles/g6/play.h"
+#include "tiles/shell.h"
+
+namespace verbolina::g6 {
+
+inline constexpr Sound clickSound{"clickSound", Tune::click};
+
+// KOSTKY: groups of coloured blocks turn into letters for words.
+class G6Shell : public Shell {
+ public:
+  explicit G6Shell(const ModuleContext& context);
+
+  static void picture(Clip& frame);
+
+  int bckind() const;
+  // The next background.
+  void setBc();
+  bool scoringEffect() const;
+  // Switches the floating score.
+  void showPoints();
+  // Ends the game, or leaves its results.
+  void exitMenu();
+
+ private:
+  void writeDefaults();
+  void menu();
+  void game();
+  void over();
+  void addBestWord();
+
+  void addBackground();
+  void setMusic(std::string name);
+
+  bool music = false;
+  bool helped = false;
+  std::optional<Rules> rules;  // of the last game
+  std::optional<Play> play;
+};
+
+}  // namespace verbolina::g6
