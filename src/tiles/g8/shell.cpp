@@ -228,7 +228,7 @@ void G8Shell::addDifficulties() {
 
 void G8Shell::addBoards() {
   for (int i = 0; i < modeCount; ++i) {
-    add<Button>(numbered("r", i + 1), layout::cell(layout::band(432 + 72 * (i / 2), 62), i % 2, 2),
+    add<Button>(numbered("r", i + 1), layout::cell(layout::band(i < 2 ? 432 : 504, 62), i % 2, 2),
                 {.label = modeChoices[i].title, .icon = Icon::emoji_events, .textSize = 16})
         .onDown(clicking([this, i] { showRes(board(i + 1)); }));
   }
