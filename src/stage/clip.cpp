@@ -51,7 +51,12 @@ void Clip::remove() {
 }
 
 void Clip::removeChildren() {
-  while (!owned.empty()) owned.front()->remove();
+  if (!owned.empty()) changed();
+  for (auto& child : owned) {
+    child->gone = true;
+    discarded.push_back(std::move(child));
+  }
+  owned.clear();
 }
 
 void Clip::raise() {

@@ -19,9 +19,15 @@ std::vector<std::string_view> pieces(std::string_view text, char separator) {
   return result;
 }
 
-// Czech never ends a line with a one-letter word.
+// Czech never ends a line with a one-letter word, nor parts a number from what it counts.
+bool clingsToNext(std::string_view word) {
+  const auto madeOf = [word](std::string_view characters) {
+    return word.find_first_not_of(characters) == std::string_view::npos;
+  };
+  return !word.empty() && (madeOf("0123456789") || (word.size() == 1 && madeOf("AIKOSUVZaikosuvz")));
+}
+
 std::vector<std::string> unbreakableRuns(std::string_view paragraph) {
-  constexpr std::string_view clinging = "AIKOSUVZaikosuvz";
   std::vector<std::string> runs;
   bool clings = false;
   for (const std::string_view word : pieces(paragraph, ' ')) {
@@ -29,7 +35,7 @@ std::vector<std::string> unbreakableRuns(std::string_view paragraph) {
       runs.back().append(" ").append(word);
     else
       runs.emplace_back(word);
-    clings = word.size() == 1 && clinging.find(word) != std::string_view::npos;
+    clings = clingsToNext(word);
   }
   return runs;
 }
