@@ -19,7 +19,7 @@ constexpr double transitionMs = 250;
 
 Tlacitko10::Tlacitko10(Rect cell, const Letter& letter)
     : Tile(cell.inset(tileMargin.x, tileMargin.y), {.letter = letter, .valueName = "tf_point"}),
-      erase(add<Glyph>("erase", {width() - 16, 1, 15, 15}, {Icon::cancel})) {
+      erase(add<EraseMark>("erase", {width() - 16, 1, 15, 15}, palette::white)) {
   for (const auto& child : children()) child->moveTo(child->position() + tileMargin);
   setBox(cell);
 }
@@ -28,7 +28,7 @@ void Tlacitko10::show(Use use, bool dim) {
   const bool used = use == Use::used;
   setColor(used ? usedColor : use == Use::caged ? palette::violet : dim ? outsideColor : palette::paper);
   bc.setState(static_cast<int>(use));
-  erase.setState(used ? 2 : 1).setVisible(used);
+  erase.show(used);
   setAlpha(dim || used ? 0.5 : 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/shapes.h"
+#include "tiles/erase_mark.h"
 #include "tiles/g10/rules.h"
 #include "ui/tile.h"
 
@@ -22,7 +23,7 @@ class Tlacitko10 : public Tile {
   void show(Use use, bool dim);
 
  private:
-  Glyph& erase;
+  EraseMark& erase;
 };
 
 // The frame around the cage: four corners while it is aimed, closed once it is locked.

@@ -14,8 +14,8 @@ constexpr double boardScale = 391.0 / 411;
 constexpr double dimmed = 0.5;
 constexpr Rect wordPanel = layout::band(66, 38);
 constexpr Point boardCentre{stageArea.centre().x, 370};
-constexpr Rect helpBox{layout::margin, 636, 218, 48};
-constexpr Rect submitBox{242, 636, 132, 48};
+constexpr Rect helpBox{layout::margin, 636, 210, 48};
+constexpr Rect submitBox{234, 636, 140, 48};
 
 Rect cellOf(int tile) { return cellBox(columnOf(tile), rowOf(tile)); }
 
@@ -66,14 +66,14 @@ void Play::addWordRow() {
 void Play::addHelp() {
   const Difficulty& difficulty = shell.difficulty();
   Box& reminder = shell.add<Box>("", helpBox, {palette::panel, 12});
-  reminder.add<TextField>("", {14, 5, 194, 20},
+  reminder.add<TextField>("", {14, 5, 186, 20},
                           {difficulty.title, 14, difficulty.color, Font::bold, Align::left});
-  reminder.add<TextField>("", {14, 25, 194, 18},
+  reminder.add<TextField>("", {14, 25, 186, 18},
                           {difficulty.note, 12, palette::quietText, Font::plain, Align::left});
 
   help = &shell.add<Box>("help", helpBox, {palette::quiet, 12}).setVisible(!shell.helped);
   help->add<TextField>(
-      "tf", {12, 0, 164, help->height()},
+      "tf", {12, 0, 158, help->height()},
       {"KLEPNI A ZAMKNI KLEC,\nPAK V NÍ SLOŽ SLOVO", 12, palette::white, Font::bold, Align::left});
   Clip& btnClose = help->add("btnClose", {help->width() - 44, 0, 44, help->height()});
   btnClose.add<Glyph>("", Rect::around(btnClose.area().centre(), 22, 22), {Icon::close});
@@ -84,20 +84,17 @@ void Play::addButtons() {
   const auto hint = [this](Clip& button, const char* text) {
     button.onOver([this, text] { tf_res->setText(text); }).onOut([this] { tf_res->setText(rules.word()); });
   };
-  addButton("btnExit", layout::topLeft(0), {.icon = Icon::flag}).onUp([this] { over(); });
-  hint(addButton("btnHow", layout::topLeft(1), {.icon = Icon::help}).onDown([this] { shell.howto(); }),
-       "SHOW HELP!");
-  hint(addButton("btnScore", layout::topRight(1), {.icon = Icon::emoji_events}).onDown([this] { over(); }),
+  shell.add<Button>("btnExit", layout::topLeft(0), {.icon = Icon::flag}).onUp([this] { over(); });
+  hint(
+      shell.add<Button>("btnHow", layout::topLeft(1), {.icon = Icon::help}).onDown([this] { shell.howto(); }),
+      "SHOW HELP!");
+  hint(shell.add<Button>("btnScore", layout::topRight(1), {.icon = Icon::emoji_events}).onDown([this] {
+    over();
+  }),
        "SUBMIT SCORE!");
-  buttons.push_back(&shell.setMute(shell));
-  btnSubmit = &addButton("btnSubmit", submitBox, {"POTVRDIT", Icon::check, palette::green});
+  shell.setMute(shell);
+  btnSubmit = &shell.add<Button>("btnSubmit", submitBox, {"POTVRDIT", Icon::check, palette::green});
   btnSubmit->onDown([this] { submit(); });
-}
-
-Button& Play::addButton(std::string name, Rect box, const ButtonLook& look) {
-  Button& button = shell.add<Button>(std::move(name), box, look);
-  buttons.push_back(&button);
-  return button;
 }
 
 void Play::addPopups() {
@@ -214,14 +211,14 @@ void Play::over() {
   allowPlay.stop();
   if (mcOver) return;
   mcOver = shell.add<EndDialog>("mcOver", shell.clicksTo("over"), [this] { closeDialog(); });
-  for (Clip* button : buttons) button->raise();
+  // Only the board is frozen; the buttons keep working under the dimming.
+  mcOver->child("blocker")->setTouchable(false);
 }
 
 void Play::closeDialog() {
   shell.playSound(insertSound);
   setAllowement();
   mcOver->remove();
-  cage->raise();  // over the buttons again
 }
 
 }  // namespace verbolina::g10

@@ -17,7 +17,6 @@ class Play : public Clip {
   void addWordRow();
   void addHelp();
   void addButtons();
-  Button& addButton(std::string name, Rect box, const ButtonLook& look);
   void addPopups();
 
   void rollMe(int tile);
@@ -42,7 +41,6 @@ class Play : public Clip {
   Timer allowPlay;
 
   std::vector<Tlacitko10*> tiles;
-  std::vector<Clip*> buttons;  // they keep working above the end dialog
   Clip *holder, *help, *mcAdd, *bonus;
   Template* sablona;
   Preview* cage;

@@ -18,8 +18,6 @@ constexpr Rect rackArea = layout::band(318, 282);
 constexpr double slotGap = 3;
 constexpr double dimmed = 0.5;
 
-void showX(Tile& tile, bool shown) { tile.child("mcX")->setState(shown ? 2 : 1).setVisible(shown); }
-
 }  // namespace
 
 TileLook groupLook(const Letter& letter, int group) {
@@ -64,7 +62,7 @@ game5_17::game5_17(G9Shell& shell)
   const auto changed = [this](const Sound& sound) {
     return [this, sound](int tile) {
       this->shell.playSound(sound);
-      showX(*tiles[tile], false);
+      marks[tile]->show(false);
       showWord();
     };
   };
@@ -91,9 +89,9 @@ void game5_17::addScores() {
   addPanel(*this, layout::band(72, 54));
   addCaption(*this, "", {32, 72, 56, 54}, "SLOVA", Align::left);
   tf_found = &add<TextField>("tf_found", {86, 72, 60, 54}, {.text = "0", .size = 22, .align = Align::left});
-  addCaption(*this, "", {310, 72, 48, 54}, "BODY", Align::right);
+  addCaption(*this, "", {203, 72, 56, 54}, "SKÓRE", Align::left);
   tf_score =
-      &add<TextField>("tf_score", {190, 72, 120, 54}, {"0", 28, palette::yellow, Font::bold, Align::right});
+      &add<TextField>("tf_score", {258, 72, 100, 54}, {"0", 28, palette::yellow, Font::bold, Align::left});
 
   addPanel(*this, wordPanel);
   tf_combo =
@@ -106,7 +104,7 @@ std::vector<Point> game5_17::addSlots() {
   std::vector<Point> slots;
   for (int i = 0; i < slotCount; ++i) {
     const Rect slot = layout::cell(slotRow, i, slotCount, slotGap);
-    slots.push_back(add<Box>(numbered("w", i + 1), slot.inset(1), {palette::background, 10}).centre());
+    slots.push_back(add<Box>(numbered("slot", i + 1), slot.inset(1), {palette::background, 10}).centre());
   }
   return slots;
 }
@@ -118,7 +116,9 @@ std::vector<Tile*> game5_17::addTiles() {
   for (int i = 0; i < tileCount; ++i) {
     Tile& tile =
         add<Tile>(numbered("L", i + 1), rackPlace(rackArea, i), groupLook(rules.letters[i], groups[i]));
-    tile.add<Glyph>("mcX", {tile.width() - 34, 2, 32, 32}, {Icon::cancel, palette::ink}).setVisible(false);
+    tile.setValue(getPointsen(rules.letters[i]));
+    tile.valueField.setVisible(false);  // this game shows only the value of the whole word
+    marks.push_back(&tile.add<EraseMark>("mcX", {tile.width() - 34, 2, 32, 32}, palette::ink));
     rack.push_back(&tile);
   }
   return rack;
@@ -137,9 +137,10 @@ void game5_17::addButtons() {
 void game5_17::initGame() {
   for (int i = 0; i < tileCount; ++i) {
     Tile& tile = *tiles[i];
+    EraseMark& mcX = *marks[i];
     tile.onDown([this, i] { tray->typeLetter(i); });
-    tile.onOver([&tile] { showX(tile, std::abs(tile.centre().y - slotRow.centre().y) < 0.01); });
-    tile.onOut([&tile] { showX(tile, false); });
+    tile.onOver([&tile, &mcX] { mcX.show(std::abs(tile.centre().y - slotRow.centre().y) < 0.01); });
+    tile.onOut([&mcX] { mcX.show(false); });
   }
   btnErase->onDown([this] { erase(); });
   btnShuffle->setAlpha(1).onDown([this] { tray->shuffle(shell.services.random); });
@@ -176,7 +177,7 @@ void game5_17::erase() {
 
 void game5_17::eraseWord() {
   tray->eraseWord();
-  for (Tile* tile : tiles) showX(*tile, false);
+  for (EraseMark* mcX : marks) mcX->show(false);
   showWord();
 }
 

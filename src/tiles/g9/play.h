@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tiles/countdown.h"
+#include "tiles/erase_mark.h"
 #include "tiles/g9/rules.h"
 #include "tiles/tile_tray.h"
 #include "ui/chrome.h"
@@ -47,6 +48,7 @@ class game5_17 : public Clip {
   G9Shell& shell;
   Rules rules;
   std::vector<Tile*> tiles;
+  std::vector<EraseMark*> marks;
   std::optional<TileTray> tray;
 
   TextField *tf_score, *tf_found, *tf_limit, *tf_current, *tf_combo;

@@ -107,6 +107,7 @@ void G9Shell::howto() {
   how.point(Icon::add, palette::violet,
             "SLOVO MÁ CENU SVÝCH PÍSMEN A K TOMU 2 BODY ZA PRVNÍ PÍSMENO, 4 ZA DRUHÉ, 6 ZA TŘETÍ A TAK DÁL.");
   how.point(Icon::bolt, palette::yellow, "BODY SE NÁSOBÍ POČTEM PÍSMEN V BARVĚ TOHO PRVNÍHO.");
+  how.point(Icon::shuffle, palette::pink, "NIC TĚ NENAPADÁ? PÍSMENA MŮŽEŠ KDYKOLI ZDARMA ZAMÍCHAT.");
   how.example(sampleWord("OKO", {1, 2, 1}, {1, 3, 1}),
               "(1 + 3 + 1) + (2 + 4 + 6) = 17\nDVĚ ŽLUTÁ PÍSMENA: 17 × 2 = 34 BODŮ");
   addExit(*this, "btnExit", goes("menu"));

@@ -184,7 +184,10 @@ TEST_F(Game, AMouseKeepsItsWordUnderTheHintsAndRelocksWithoutMoving) {
 TEST_F(Game, AVanishingTileTakesNoTaps) {
   start("btnFast");
   layWord(3);
-  const Point used = player.all("erase").front().box.centre() + Point{-14, 14};
+  std::vector<ClipInfo> marks = player.all("erase");
+  std::erase_if(marks, [](const ClipInfo& mark) { return mark.state != 2; });
+  ASSERT_EQ(marks.size(), 3u);
+  const Point used = marks.front().box.centre() + Point{-14, 14};
   player.tap("btnSubmit");
   player.wait(100);
   player.tap(used);
@@ -211,6 +214,11 @@ TEST_F(Game, HelpsUntilToldNotToAndWaitsAfterTheEndDialog) {
   EXPECT_TRUE(player.sees("help.btnClose"));
 
   player.tap("g10.btnExit");
+  player.wait(600);
+  tapTiles({0});
+  player.tap("btnMute");
+  EXPECT_FALSE(player.sees("sablona")) << "the end dialog freezes the board";
+  EXPECT_EQ(player.clip("btnMute").alpha, 0.5) << "but not the buttons";
   player.tap("mcOver.btnNo");
   player.wait(599);
   tapTiles({0});

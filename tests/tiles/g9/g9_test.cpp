@@ -61,7 +61,7 @@ class Game : public testing::Test {
 
   bool inSlot(int tile, int slot) {
     return distance(player.clip(numbered("game.L", tile)).box.centre(),
-                    player.clip(numbered("game.w", slot)).box.centre()) < 0.01;
+                    player.clip(numbered("game.slot", slot)).box.centre()) < 0.01;
   }
 
   Player player;
