@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numbers>
-#include <utility>
 
 namespace verbolina::phrase {
 namespace {
@@ -72,18 +71,18 @@ void BoardView::showTile(int cell) {
   if (dress) dress(clip, tile);
   // A tile with a colour of its own keeps it, since that colour scores.
   if (isLit && clip.bc.color() == palette::paper) clip.setColor(litColor.mixed(palette::white, 0.5));
+  if (shadesRest && !isLit && lit.size() > 1)
+    clip.bc.setColor(clip.bc.color().mixed(palette::background, 0.4));
 }
 
 void BoardView::showTrail(const Path& path, Color color, std::optional<Point> finger) {
   if (path != lit || color != litColor) {
-    const Path before = std::exchange(lit, path);
+    lit = path;
     litColor = color;
     halos.removeChildren();
-    for (const int cell : before) showTile(cell);
-    for (const int cell : lit) {
-      showTile(cell);
+    for (const int cell : lit)
       halos.add<Box>("", tileBox(cell).inset(-1), {color, std::min(pitch.x * 0.27, 21.0)});
-    }
+    show(shown);
   }
   showLine(finger);
 }

@@ -33,6 +33,9 @@ class BoardView : public Clip {
   void slide(int cell, int from);
   void deal();
 
+  // Darkens the tiles off the trail, for a board too colourful for a trail to stand out.
+  bool shadesRest = false;
+
  private:
   Point centreOf(int column, int row) const;
   void showTile(int cell);

@@ -34,7 +34,7 @@ Scoreboard::Scoreboard(Clip& parent, const Round& round, const std::string& limi
   addCaption(parent, "", {32, 70, 56, 40}, "SLOVA", Align::left);
   tf_found = &parent.add<TextField>("tf_found", {86, 70, 60, 40}, {.size = 20, .align = Align::left});
   addCaption(parent, "", {310, 70, 48, 40}, "BODY", Align::right);
-  tf_score = &parent.add<TextField>("tf_score", {190, 70, 122, 40},
+  tf_score = &parent.add<TextField>("tf_score", {218, 70, 90, 40},
                                     {"", 26, palette::yellow, Font::bold, Align::right});
   addWell(parent);
   showRound();
@@ -52,7 +52,7 @@ void Scoreboard::addLimit(Clip& parent, const std::string& name) {
 void Scoreboard::addWell(Clip& parent) {
   constexpr double side = 62;
   well = &parent.add<Box>("well", wellBox, {palette::background, 12});
-  tf_hint = &addCaption(parent, "tf_hint", wellBox.inset(10, 0), "");
+  tf_hint = &parent.add<TextField>("tf_hint", wellBox.inset(10, 0), {.size = 15});
   tf_word = &parent.add<TextField>("tf_word", wellBox.inset(side + 8, 0), {.size = 26});
   tf_double = &parent.add<TextField>("tf_double", {wellBox.x + 12, wellBox.y, side - 8, wellBox.height},
                                      {.size = 18, .align = Align::left});

@@ -43,6 +43,7 @@ class WordGame : public testing::Test {
 
   // Drags a word and waits for the tiles to come to rest.
   void play(const Path& path, const char* shot = nullptr) {
+    if (shot) player.wait(1500);  // Until the last word's effects are gone.
     trace(path);
     if (shot) player.shot(shot);
     player.driver().up();

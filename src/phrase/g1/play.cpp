@@ -19,6 +19,8 @@ G1Game::G1Game(G1Shell& shell, Rules& rules)
       rules(rules),
       btnRing(add<Button>("btnRing", ringButton, {"NOVÝ KRUH", Icon::autorenew, palette::yellow})),
       explosions(add<Explosions>("explosions", shell.services.random)) {
+  // The flying tiles pass behind the ring, so that they never hide the next word.
+  view.raise();
   btnRing.onDown([this] { changeRing(); });
   addProgress();
   showProgress();

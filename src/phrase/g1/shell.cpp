@@ -33,7 +33,7 @@ constexpr phrase::Mode modes[] = {
     {4,
      "btnLimited",
      "DVACET SLOV",
-     "BEZ HODIN, KAŽDÉ SLOVO SE POČÍTÁ",
+     "BEZ HODIN, HLEDEJ TA NEJDELŠÍ",
      Icon::spellcheck,
      palette::green,
      {Limit::words, 20},
@@ -222,8 +222,11 @@ void G1Shell::over() {
   addFinalScore(*this, score, info.accent);
   addStats(*this,
            {{"tf_mode", "REŽIM", mode.title}, {"tf_found", "SLOVA", std::to_string(rules->found.count())}},
-           layout::band(326, 84));
-  addTotal("score", "", layout::band(418, 60));
+           layout::band(326, 70));
+  const std::vector<FoundWord> words = rules->found.newSort();
+  addStats(*this, {{"tf_bestWord", "NEJLEPŠÍ SLOVO", words.empty() ? "–" : words.front().word}},
+           layout::band(404, 70));
+  addTotal("score", "", layout::band(482, 60));
   // Sending the total changes `gameMode`.
   add<Button>("btnStart3", layout::bottom, {"HRÁT ZNOVU", Icon::replay, palette::green})
       .onDown([this, &mode] {
@@ -235,7 +238,7 @@ void G1Shell::over() {
 }
 
 void G1Shell::addWords() {
-  Clip& btnShow = add<Button>("btnShow", layout::band(548, 60), {"NALEZENÁ SLOVA", Icon::list});
+  Clip& btnShow = add<Button>("btnShow", layout::band(550, 60), {"NALEZENÁ SLOVA", Icon::list});
   auto& mcWords = add<FoundWordsPanel>("mcWords", rules->found, 21);
   Clip& count = mcWords.add<G1ThemedOverlay>("info", layout::topRight(0), 14.0);
   count.add<TextField>("tf", count.area().inset(4), {std::to_string(rules->found.count()), 18});

@@ -100,7 +100,11 @@ void G12Shell::help() {
   page.point(Icon::straighten, palette::orange,
              "SLOVO MÁ 3 AŽ 12 PÍSMEN A KAŽDÉ POLÍČKO V NĚM POUŽIJEŠ JEN JEDNOU.");
   phrase::explainValue(page);
-  page.example(phrase::valuedWord("KOLO"), "(3 + 1 + 3 + 1) × 4 = 32 BODŮ");
+  Box& example = page.add<Box>("", page.next(184, 16), {palette::quiet.faded(0.45)});
+  phrase::addStill(example, {29, 14, 300, 128}, {5, 2, phrase::Connection::neighbours},
+                   "A K T L N\nŘ E O S O", {2, 5, 6, 9});
+  example.add<TextField>("", {12, 150, 334, 22},
+                         {"KOLO: (3 + 1 + 3 + 1) × 4 = 32 BODŮ", 14, palette::yellow});
   page.point(Icon::save, palette::yellow,
              "ROZEHRANÁ MŘÍŽKA SE ULOŽÍ A POČKÁ NA TEBE. PRAPORKEM JI UKONČÍŠ DŘÍV.");
   addExit(*this, "btnExit", goes("intro"));
@@ -143,6 +147,7 @@ void G12Shell::over() {
            {{"tf_score", "TVOJE SKÓRE", std::to_string(score)},
             {"tf_best", "REKORD", std::to_string(best(herniDeska))}},
            layout::band(72, 96));
+  static_cast<TextField*>(child("tf_score"))->setColor(palette::yellow);
   phrase::addWordPages(*this, layout::band(newBest ? 200 : 176, newBest ? 408 : 432), rules->found, 12);
   addRecordBadge(*this, "mcBest").centreOn({stageArea.centre().x, 172}).setVisible(newBest);
   add<Button>("btnAgain", layout::cell(layout::bottom, 0, 2), {"ZNOVU", Icon::replay}).onDown([this] {

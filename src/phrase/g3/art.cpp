@@ -14,7 +14,7 @@ struct Shade {
 };
 
 constexpr Shade coral{palette::coral, 0xE0493E}, blue{palette::blue, 0x1C86DC},
-    green{palette::green, 0x3B9E3A}, yellow{palette::yellow, 0xD98306}, violet{palette::violet, 0x8657DE},
+    green{palette::green, 0x3B9E3A}, yellow{palette::yellow, 0xCB7A04}, violet{palette::violet, 0x8657DE},
     mint{palette::mint, 0x0C9F88}, pink{palette::pink, 0xDB448F}, slate{0xC9CEF0, 0x5D669F};
 
 constexpr Shade shades[Colors::sets][4] = {
@@ -79,14 +79,16 @@ G3PathHowto::G3PathHowto(Rect box) : Clip(box) {
   const Point pitch{width() / 3, height() / 2};
   for (const auto& each : tiles) {
     const Rect place = Rect{each.column * pitch.x, each.row * pitch.y, pitch.x, pitch.y}.inset(4);
-    Tile& tile = add<Tile>(each.name, place, {.letter = each.letter, .value = getPointsen(each.letter)});
+    Tile& tile = add<Tile>(each.name, place, {.value = getPointsen(each.letter)});
     labelColors.paint(tile, each.state);
     tile.setState(each.state);
-    // Beside the letter, so that the line leaves it readable.
-    stops.push_back(place.centre() + Point{-18, 16});
+    stops.push_back(place.centre());
   }
   line = &add<Drawing>("line", area());
-  m = &add<Box>("m", Rect::around(stops.front(), 18, 18), {palette::white, 9});
+  m = &add<Box>("m", Rect::around(stops.front(), 42, 42), {palette::white, 21});
+  // The letters lie above the line, which would cross them out.
+  for (std::size_t i = 0; i < stops.size(); ++i)
+    add<TextField>("", Rect::around(stops[i], 48, 48), {tiles[i].letter, 34, palette::ink});
 }
 
 void G3PathHowto::play() {

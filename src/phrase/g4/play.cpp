@@ -10,8 +10,8 @@ namespace {
 constexpr Sound CompleteSound{"CompleteSound", Tune::level};
 
 Clip& addBadge(Tile& clip) {
-  Box& combo = clip.add<Box>("combo", {0, 0, 20, 14}, {palette::ink, 6});
-  combo.add<TextField>("tf", {0, -1, 20, 16}, {.size = 11});
+  Box& combo = clip.add<Box>("combo", {-1, clip.height() - 12, 19, 13}, {palette::ink, 5});
+  combo.add<TextField>("tf", {0, -1.5, 19, 16}, {.size = 11});
   return combo;
 }
 
@@ -55,7 +55,7 @@ ws_fairly_30::ws_fairly_30(G4Shell& shell, Rules& rules) : shell(shell), rules(r
 void ws_fairly_30::askEnd() {
   add<EndDialog>(
       "mcEnd", [this] { showEnd(); }, [this] { child("mcEnd")->remove(); },
-      [this] { shell.gotoScreen("choose"); });
+      [this] { shell.gotoScreen("menu"); });
 }
 
 void ws_fairly_30::showComplete() {

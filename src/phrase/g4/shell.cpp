@@ -212,9 +212,11 @@ void G4Shell::over() {
   setMute(*this);
   addFinalScore(*this, score, info.accent);
   pop(addRecordBadge(*this, "mcRecord").setState(newBest ? 2 : 1).setVisible(newBest));
-  addStats(*this, {{"tf_found", "SLOVA", std::to_string(rules->found.count())},
-                   {"tf_best", "REKORD", std::to_string(best())}});
-  addTotalButton(layout::band(440, 60));
+  addStats(*this,
+           {{"tf_found", "SLOVA", std::to_string(rules->found.count())},
+            {"tf_best", "REKORD", std::to_string(best())}},
+           layout::band(346, 120));
+  addTotalButton(layout::band(482, 60));
   add<Button>("btnAll", layout::cell(layout::bottom, 0, 2), {"DESKY", Icon::apps})
       .onDown(clicking(goes("choose")));
   add<Button>("btnAgain", layout::cell(layout::bottom, 1, 2), {"ZNOVU", Icon::replay, palette::green})

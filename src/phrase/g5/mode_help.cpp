@@ -18,7 +18,7 @@ G5ModeHelp::G5ModeHelp(Action startGame)
   point(Icon::gesture, palette::green, "SLOVO TÁHNI ROVNĚ PO ŘÁDKU NEBO SLOUPCI, TŘEBA I POZPÁTKU.");
   phrase::explainValue(*this);
   point(Icon::savings, palette::yellow,
-        "SLOVO OD PĚTI PÍSMEN PLATÍ DVOJNÁSOB A ZA KAŽDÉ ULOŽÍ VTEŘINU DO BANKY.");
+        "SLOVO OD PĚTI PÍSMEN PLATÍ DVOJNÁSOB A ULOŽÍ DO BANKY TOLIK VTEŘIN, KOLIK MÁ PÍSMEN.");
 
   const Rect example = next(118);
   add<Box>("", example, {palette::quiet.faded(0.45)});

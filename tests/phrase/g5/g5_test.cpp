@@ -1,6 +1,6 @@
+#include "dictionary/built_dictionary.h"
 #include "phrase/g5/rules.h"
 #include "phrase/word_game.h"
-#include "tiles/comma_word_list.h"
 
 namespace verbolina::g5 {
 namespace {
@@ -11,8 +11,7 @@ using testing::ElementsAre;
 
 TEST(Rules, ALongWordCountsDoubleAndFillsTheBankFromWhichTheClockDraws) {
   Random random(1);
-  const CommaWordList words(",slovo,");
-  Rules rules(words, random, {Limit::seconds, 2}, 3);
+  Rules rules(czech(), random, {Limit::seconds, 2}, 3);
   const Path word{4, 3, 2, 1, 0};
   for (int i = 0; i < 5; ++i) rules.board.tiles[word[i]].letter = std::string(1, "SLOVO"[i]);
   EXPECT_EQ(rules.submit(word).value().points, 90);
@@ -40,8 +39,8 @@ class Game : public phrase::WordGame {
   }
 
   // A word if there is one, otherwise a swap at the foot of a column.
-  void move() {
-    if (const auto word = findWord()) return play(*word);
+  void move(const char* shot = nullptr) {
+    if (const auto word = findWord()) return play(*word, shot);
     int foot = grid.rows - 1;
     while (!board.hasTile(foot - 1)) foot += grid.rows;
     swap(foot, foot - 1);
@@ -69,7 +68,7 @@ TEST_F(Game, MovesAndThePuzzle) {
   start("btn30");
   for (int moves = 30; moves > 0; --moves) {
     ASSERT_EQ(left(), moves);
-    moves == 27 ? void(playWord("g5-play")) : move();
+    move(moves == 27 ? "g5-play" : nullptr);
   }
   expectOnBoard("s2");
   EXPECT_FALSE(player.sees("rateit"));
