@@ -14,11 +14,11 @@ struct Shade {
 };
 
 constexpr Shade coral{palette::coral, 0xE0493E}, blue{palette::blue, 0x1C86DC},
-    green{palette::green, 0x3B9E3A}, yellow{palette::yellow, 0xCB7A04}, violet{palette::violet, 0x8657DE},
+    green{palette::green, 0x3B9E3A}, yellow{palette::yellow, 0xE07000}, violet{palette::violet, 0x8657DE},
     mint{palette::mint, 0x0C9F88}, pink{palette::pink, 0xDB448F}, slate{0xC9CEF0, 0x5D669F};
 
 constexpr Shade shades[Colors::sets][4] = {
-    {pink, violet, mint, yellow}, {coral, blue, green, yellow}, {slate, blue, pink, mint}};
+    {coral, violet, mint, blue}, {pink, blue, green, yellow}, {slate, violet, mint, yellow}};
 constexpr Mark marks[] = {Mark::square, Mark::star, Mark::triangle, Mark::dot};
 
 constexpr Colors labelColors{.fontColor = palette::ink};
