@@ -61,7 +61,8 @@ void G12Shell::intro() {
 
 void G12Shell::addBoardButton(int board) {
   constexpr int perRow = 5;
-  const Rect row = layout::band(182 + 71 * ((board - 1) / perRow), 64);
+  const int line = (board - 1) / perRow;
+  const Rect row = layout::band(182 + 71 * line, 64);
   const bool waiting = Rules(services.words, board).load(sopic);
   const Color color = waiting ? palette::yellow : best(board) > 0 ? info.accent : palette::paper;
   const std::string note = best(board) > 0 ? std::to_string(best(board)) : "–";
