@@ -32,6 +32,7 @@ Button& Shell::setMute(Clip& parent, std::string name, Rect box) {
 
 void Shell::mute() {
   setAudio(!audio);
+  switchPressed = true;
   if (soundRules.ownKey == OwnKey::audio) sopic.set("audio", audio ? 1 : 0);
   if (soundRules.ownKey == OwnKey::mute) sopic.set("mute", audio ? 0 : 1);
   if (soundRules.pressWritesProfile) hlavni.setMuted(!audio);
@@ -50,7 +51,8 @@ void Shell::showSwitch() {
 }
 
 void Shell::followProfile() {
-  if (hlavni.muted()) setAudio(false);
+  // After a press it is the profile that lags behind, and following it would undo the player's choice.
+  if (hlavni.muted() && !switchPressed) setAudio(false);
 }
 
 void Shell::followOwnKey() {

@@ -79,6 +79,7 @@ class Shell : public Module {
   void submitTotal();
 
   SoundRules soundRules;
+  bool switchPressed = false;
   Ref<Button> btnMute, btnSubmit;
 };
 

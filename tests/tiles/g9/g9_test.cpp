@@ -161,6 +161,13 @@ TEST_F(Game, SoundSwitchReachesTheProfileAtTheNextGame) {
   player.tap("g9.btn1");
   EXPECT_EQ(player.clip("game.btnMute").state, 2);
   EXPECT_EQ(player.record("host", "verbolina").number("mute"), 1);
+
+  player.tap("game.btnMute");
+  player.tap("game.btnExit");
+  player.back();
+  player.tap("btnExit2");
+  EXPECT_EQ(player.driver().outside.globalVolume(), 1) << "the menu undid the press";
+  EXPECT_EQ(player.record("host", "verbolina").number("mute"), 0);
 }
 
 }  // namespace
