@@ -36,12 +36,8 @@ void G14FoundWordPopup::play(const std::string& foundW) {
 }
 
 G14LevelCompletePanel::G14LevelCompletePanel(Result result, Action next, Action submit, Action exitMenu)
-    : Dialog("JE ZA TEBOU!", result.lastLevel ? Icon::emoji_events : Icon::verified) {
-  // The title is the end of a sentence that `tf_level` begins.
-  Clip& title = *child("tf_title");
-  const Rect line = title.box();
-  add<TextField>("tf_level", line, {result.lastLevel ? "HRA" : "LEVEL", 28, palette::yellow});
-  title.setBox(Column::next(line.height, 10).moved(0, -6));
+    : Dialog("", result.lastLevel ? Icon::emoji_events : Icon::verified) {
+  addHead(result.lastLevel);
   addPoints(result);
 
   button("btnNext", {"DALŠÍ LEVEL", Icon::play_arrow, palette::green})
@@ -54,8 +50,21 @@ G14LevelCompletePanel::G14LevelCompletePanel(Result result, Action next, Action 
     submit();
   });
   if (!result.lastLevel) button("btnExit", {"MENU", Icon::home}).onDown(std::move(exitMenu));
+}
 
-  child("bc")->setState(2).add<search::StarBurst>("stars", Rect::around(line.centre(), 290, 170), 36).play();
+void G14LevelCompletePanel::addHead(bool lastLevel) {
+  headlineRoom = next(32, 2);
+  // One sentence, whose first word is `tf_level`.
+  const Rect line = next(26, 14);
+  const double subject = lastLevel ? 106 : 114;
+  add<TextField>("tf_level", {line.x, line.y, subject, line.height},
+                 {.text = lastLevel ? "HRA" : "LEVEL", .size = 18, .align = Align::right});
+  add<TextField>("", {line.x + subject + 5, line.y, 150, line.height},
+                 {.text = "JE ZA TEBOU!", .size = 18, .align = Align::left});
+  child("bc")
+      ->setState(2)
+      .add<search::StarBurst>("stars", Rect::around(headlineRoom.centre(), 290, 170), 36)
+      .play();
 }
 
 void G14LevelCompletePanel::addPoints(Result result) {
@@ -66,7 +75,7 @@ void G14LevelCompletePanel::addPoints(Result result) {
                      {std::to_string(result.score), 50, palette::yellow}));
   add<TextField>(
       "tf_gain", {room.x, room.y + 92, room.width, 20},
-      {numbered("LEVEL +", levelPoints) + numbered("  ·  BONUS +", result.bonus), 14, palette::green});
+      {numbered("ZA LEVEL +", levelPoints) + numbered("  ·  BONUS +", result.bonus), 14, palette::green});
 }
 
 }  // namespace verbolina::g14

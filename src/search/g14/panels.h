@@ -34,8 +34,14 @@ class G14LevelCompletePanel : public Dialog {
 
   G14LevelCompletePanel(Result result, Action next, Action submit, Action exitMenu);
 
+  // Room for the screen's own word of praise, in the parent's coordinates.
+  Rect headline() const { return toParent().apply(headlineRoom); }
+
  private:
+  void addHead(bool lastLevel);
   void addPoints(Result result);
+
+  Rect headlineRoom;
 };
 
 }  // namespace verbolina::g14

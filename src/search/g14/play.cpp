@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "search/g14/shell.h"
+#include "tiles/resume_page.h"
 
 namespace verbolina::g14 {
 namespace {
@@ -14,16 +15,15 @@ constexpr Sound konecSound14{"konecSound14", Tune::over};
 struct BoardLook {
   search::GridLook grid;
   double outlineSize;
-  double slotWidth;
   double markerScale;
   Point markerShift;  // of the marker's corner from the corner of its letter's text field
 };
 
 // By difficulty.
 constexpr BoardLook boardLooks[] = {
-    {{65, {32, 226}, 45, -2, -7}, 40, 34, 1, {2, -3}},
-    {{50, {20, 220}, 28, -2, -9}, 30, 29, 0.7, {1, -5}},
-    {{38, {24, 218}, 25, -2, -4}, 28, 23, 0.6, {-1, -3}},
+    {{65, {32, 226}, 45, -2, -7}, 40, 1, {2, -3}},
+    {{50, {20, 220}, 28, -2, -9}, 30, 0.7, {1, -5}},
+    {{38, {24, 218}, 25, -2, -4}, 28, 0.6, {-1, -3}},
 };
 
 const BoardLook& lookOf(const Level& level) { return boardLooks[static_cast<int>(level.theme.difficulty)]; }
@@ -44,15 +44,11 @@ gameWs_24::gameWs_24(G14Shell& shell) : shell(shell), mode(modes[shell.gameMode 
 }
 
 void gameWs_24::askToContinue(SavedGame saved) {
-  Dialog& ccc = add<Dialog>("ccc", "MÁŠ ROZEHRANOU HRU", Icon::save, palette::blue);
-  ccc.paragraph("LEVEL " + mode.progress(saved.level + 1) + numbered("  ·  BODY: ", saved.score), "tf_saved");
-  const Rect first = ccc.next(54, 10), second = ccc.next(54, 10);
-  const Point corner = ccc.position();
-  add<Button>("btnLoad", first.moved(corner.x, corner.y), {"POKRAČOVAT", Icon::play_arrow, palette::green})
-      .onDown([this, saved] { loadGame(saved); });
-  add<Button>("btnNew", second.moved(corner.x, corner.y), {"NOVÁ HRA", Icon::replay}).onDown([this] {
-    newGame();
-  });
+  add<ResumePage>("ccc", shell.info, modeLook(shell.gameMode),
+                  std::vector<Stat>{{"tf_savedLevel", "LEVEL", mode.progress(saved.level + 1)},
+                                    {"tf_savedScore", "SKÓRE", std::to_string(saved.score)}});
+  ResumePage::addContinue(*this, "btnLoad").onDown([this, saved] { loadGame(saved); });
+  ResumePage::addNewGame(*this, "btnNew").onDown([this] { newGame(); });
   addExit(*this, "btnExit", [this] { shell.gotoScreen("menu"); });
 }
 
@@ -73,10 +69,12 @@ void gameWs_24::startLevel() {
   addTexts();
   addButtons();
   addBoard();
-  list = &add<SlotList>("list", rules->puzzle.placed(), rules->lettersGiven(), lookOf(*rules).slotWidth);
+  list = &add<SlotList>("list", rules->puzzle.placed(), rules->lettersGiven());
   list->showW([this] { shell.playSound(ClickSound14, 0.5); });
   mcEfekt = &add<G14FoundWordPopup>("mcEfekt", wordLine);
-  add<G14LevelBanner>("banner", Rect{68, 126, 254, 64}, shell.info.accent).announce(mode.progress(level));
+  Clip& blocker = add("blocker", stageArea);
+  blocker.add<G14LevelBanner>("banner", Rect{68, 126, 254, 64}, shell.info.accent)
+      .announce(mode.progress(level));
   tm = every(2000, [this] {
     rules->countDown();
     showBonus();
@@ -174,12 +172,12 @@ void gameWs_24::endGame() {
   }
 
   const Action exitMenu = [this] { shell.gotoScreen("exit"); };
-  add<G14LevelCompletePanel>(
+  const auto& mcDone = add<G14LevelCompletePanel>(
       "mcDone", G14LevelCompletePanel::Result{rules->bonus(), shell.score, lastLevel},
       lastLevel ? exitMenu : Action([this] { finalRestart(); }), [this] { shell.submit(); }, exitMenu);
   tf_name->setText("");
   tf_res->setText("COMPLETE");
-  tf_res->raise();
+  tf_res->setBox(mcDone.headline()).raise();
   btnExit->raise();
 }
 

@@ -43,7 +43,7 @@ int Level::lettersGiven() const { return difficultyOf(theme).lettersGiven; }
 std::optional<search::GridPoint> Level::takeHint() {
   if (hints_nr == 0 || puzzle.remaining().empty()) return std::nullopt;
   --hints_nr;
-  pay(15);
+  pay(hintCost);
   return puzzle.remaining().back().first;
 }
 

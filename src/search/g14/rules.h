@@ -31,6 +31,7 @@ struct SavedGame {
 };
 
 inline constexpr int levelPoints = 50;
+inline constexpr int startingBonus = 100, wordBonus = 25, hintCost = 15;
 
 // One level in play.
 class Level {
@@ -43,7 +44,7 @@ class Level {
   int hintsLeft() const { return hints_nr; }
 
   void countDown() { pay(1); }
-  void rewardWord() { limit += 25; }
+  void rewardWord() { limit += wordBonus; }
   // Where the last remaining word begins, if a hint can be had.
   std::optional<search::GridPoint> takeHint();
 
@@ -53,7 +54,7 @@ class Level {
  private:
   void pay(int points) { limit = std::max(limit - points, 0); }
 
-  int limit = 100;
+  int limit = startingBonus;
   int hints_nr;
 };
 

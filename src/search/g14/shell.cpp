@@ -6,25 +6,22 @@
 namespace verbolina::g14 {
 namespace {
 
-struct ModeLook {
-  const char *title, *note;
-  Icon icon;
-  Color color;
-};
-
-constexpr ModeLook modeLooks[] = {
-    {"CELÁ HRA", "VŠECH 120 LEVELŮ", Icon::stairs, palette::pink},
-    {"LEHKÉ", "40 LEVELŮ, TŘI SLOVA", Icon::sentiment_satisfied, palette::green},
-    {"MEDIUM", "40 LEVELŮ, ČTYŘI SLOVA", Icon::psychology, palette::yellow},
-    {"TĚŽKÉ", "40 LEVELŮ, PĚT SLOV", Icon::local_fire_department, palette::coral},
-};
-
 constexpr int modeCount = static_cast<int>(modes.size());
 // What `p1` to `p4` hold.
 constexpr int markedSaved = 1, markedNew = 2;
 constexpr SavedGame noGame{0, 0};
 
 }  // namespace
+
+const ButtonLook& modeLook(int mode) {
+  static const ButtonLook looks[] = {
+      {"CELÁ HRA", Icon::stairs, palette::pink, "VŠECH 120 LEVELŮ"},
+      {"LEHKÉ", Icon::sentiment_satisfied, palette::green, "40 LEVELŮ, TŘI SLOVA"},
+      {"MEDIUM", Icon::psychology, palette::yellow, "40 LEVELŮ, ČTYŘI SLOVA"},
+      {"TĚŽKÉ", Icon::local_fire_department, palette::coral, "40 LEVELŮ, PĚT SLOV"},
+  };
+  return looks[mode - 1];
+}
 
 G14Shell::G14Shell(const ModuleContext& context)
     : Shell(context, 322, "zentropS", hostMuteSwitch), sopic_save(openRecord("save")) {
@@ -83,9 +80,8 @@ void G14Shell::menu() {
 }
 
 void G14Shell::addModeButton(int mode) {
-  const ModeLook& look = modeLooks[mode - 1];
-  Button& button = add<Button>(numbered("b", mode), layout::band(120 + 94 * mode, 82),
-                               {look.title, look.icon, look.color, look.note});
+  const ButtonLook& look = modeLook(mode);
+  Button& button = add<Button>(numbered("b", mode), layout::band(120 + 94 * mode, 82), look);
   button.onDown([this, mode] {
     gameMode = mode;
     gotoScreen("game");
@@ -136,9 +132,9 @@ void G14Shell::options() {
 
   addCaption(*this, "", layout::band(224, 22), "ŽEBŘÍČKY", Align::left);
   for (int mode = 1; mode <= modeCount; ++mode) {
-    const ModeLook& look = modeLooks[mode - 1];
+    const ButtonLook& look = modeLook(mode);
     add<Button>(numbered("R", mode), layout::band(166 + 86 * mode, 74),
-                {look.title, Icon::emoji_events, look.color, look.note})
+                {look.label, Icon::emoji_events, look.color, look.note})
         .onDown([this, mode] { showRes(gameMode = mode); });
   }
 }

@@ -5,6 +5,9 @@
 
 namespace verbolina::g14 {
 
+// The name, icon and colour of mode 1 to 4.
+const ButtonLook& modeLook(int mode);
+
 // SKRÝVAČKA: the words of a theme are hidden on the board, and the player knows only their lengths.
 class G14Shell : public Shell {
  public:

@@ -1,8 +1,10 @@
 #include "search/g14/slots.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/text.h"
+#include "ui/chrome.h"
 
 namespace verbolina::g14 {
 namespace {
@@ -10,21 +12,73 @@ namespace {
 constexpr Color wordColors[] = {palette::yellow, palette::blue, palette::green, palette::pink,
                                 palette::orange};
 constexpr double slotGap = 2;
+constexpr double narrowestSlot = 14, widestSlot = 36, lowestSlot = 21;
+constexpr Point listStart{12, 75};
+
+Rect rowBox(Point at, const std::string& word, double slotWidth) {
+  const double height = std::max(std::round(slotWidth * 1.06), lowestSlot);
+  return {at.x, at.y, letterCount(word) * (slotWidth + slotGap) - slotGap, height};
+}
+
+// A line ends with the first row that reaches beyond `lineEnd`.
+std::vector<Rect> rowBoxes(const std::vector<search::Placement>& words, double slotWidth) {
+  constexpr double lineEnd = 320;
+  std::vector<Rect> rows;
+  Point at = listStart;
+  for (const search::Placement& each : words) {
+    const Rect row = rows.emplace_back(rowBox(at, each.word, slotWidth));
+    at = row.right() > lineEnd ? Point{listStart.x, row.bottom() + 5} : Point{row.right() + 10, row.y};
+  }
+  return rows;
+}
+
+// Large slots are good, and so are lines of equal length; leaving the room above the board is not.
+double merit(const std::vector<Rect>& rows, double slotWidth) {
+  constexpr double widest = layout::contentWidth - 4, tallest = 74;
+  Rect all, line;
+  double shortest = widest;
+  for (const Rect row : rows) {
+    if (row.y != line.y && !line.empty()) shortest = std::min(shortest, std::exchange(line, {}).width);
+    line = unite(line, row);
+    all = unite(all, row);
+  }
+  const double excess = std::max(all.width - widest, all.height - tallest);
+  const double evenness = std::min(shortest, line.width) / all.width;
+  return excess > 0 ? -excess : (slotWidth - narrowestSlot) * std::sqrt(evenness);
+}
+
+double bestSlotWidth(const std::vector<search::Placement>& words) {
+  const auto meritOf = [&words](double width) { return merit(rowBoxes(words, width), width); };
+  double best = narrowestSlot;
+  for (int halves = 2 * narrowestSlot; halves <= 2 * widestSlot; ++halves)
+    if (meritOf(halves / 2.0) > meritOf(best)) best = halves / 2.0;
+  return best;
+}
 
 }  // namespace
 
-SlotRow::SlotRow(Point at, const Look& look) : word(look.word) {
-  Rect place{0, 0, look.slotWidth, std::round(look.slotWidth * 1.06)};
+PlaceHolder14::PlaceHolder14(Rect box, int wordIndex, std::string letter)
+    : Clip(box),
+      letter(std::move(letter)),
+      bc(add<Slab>("bc", area(), wordColors[wordIndex])),
+      tf_letter(add<TextField>("tf_letter", bc.face().moved(0, 1), {"", height() * 0.64, palette::ink})) {
+  bc.setState(wordIndex + 1);
+}
+
+void PlaceHolder14::showFound() {
+  showLetter();
+  // Its row is so faint that the letter can be read only as white on black.
+  tf_letter.setColor(palette::white);
+  bc.setColor(palette::black);
+}
+
+SlotRow::SlotRow(Point at, const Look& look) : Clip(rowBox(at, look.word, look.slotWidth)), word(look.word) {
+  Rect place{0, 0, look.slotWidth, height()};
   for (const std::string& letter : lettersOf(word)) {
-    Clip& slot = add("slot", place);
-    Slab& bc = slot.add<Slab>("bc", slot.area(), wordColors[look.index]);
-    bc.setState(look.index + 1);
-    const bool given = std::ssize(slots) < look.lettersGiven;
-    slots.push_back({&bc, &slot.add<TextField>("tf_letter", bc.face().moved(0, 1),
-                                               {given ? letter : "", look.slotWidth * 0.7, palette::ink})});
+    slots.push_back(&add<PlaceHolder14>("slot", place, look.index, letter));
+    if (std::ssize(slots) <= look.lettersGiven) slots.back()->showLetter();
     place.x += place.width + slotGap;
   }
-  setBox({at.x, at.y, place.x - slotGap, place.height});
 }
 
 void SlotRow::shake(Random& random) {
@@ -38,23 +92,16 @@ void SlotRow::shake(Random& random) {
 
 void SlotRow::showFound() {
   setAlpha(0.2);
-  const std::vector<std::string> letters = lettersOf(word);
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    slots[i].tf_letter->setText(letters[i]);
-    // So faint a letter can be read only as white on black.
-    slots[i].tf_letter->setColor(palette::white);
-    slots[i].bc->setColor(palette::black);
-  }
+  for (PlaceHolder14* slot : slots) slot->showFound();
 }
 
-SlotList::SlotList(const std::vector<search::Placement>& words, int lettersGiven, double slotWidth) {
-  constexpr Point start{12, 75};
-  constexpr double lineEnd = 320;
-  Point at = start;
-  for (const search::Placement& each : words) {
-    const SlotRow::Look look{each.word, static_cast<int>(allwords.size()), lettersGiven, slotWidth};
-    const Rect row = allwords.emplace_back(&add<SlotRow>("row", at, look))->box();
-    at = row.right() > lineEnd ? Point{start.x, row.bottom() + 5} : Point{row.right() + 10, row.y};
+SlotList::SlotList(const std::vector<search::Placement>& words, int lettersGiven) {
+  const double slotWidth = bestSlotWidth(words);
+  int index = 0;
+  for (const Rect row : rowBoxes(words, slotWidth)) {
+    allwords.push_back(
+        &add<SlotRow>("row", row.origin(), SlotRow::Look{words[index].word, index, lettersGiven, slotWidth}));
+    ++index;
   }
   const Rect all = area();
   setScale(all.width > 380 ? 370 / all.width : 1);

@@ -5,6 +5,20 @@
 
 namespace verbolina::g14 {
 
+// The slot of one letter. Its `bc` shows the number of its word as a colour.
+class PlaceHolder14 : public Clip {
+ public:
+  PlaceHolder14(Rect box, int wordIndex, std::string letter);
+
+  void showLetter() { tf_letter.setText(letter); }
+  void showFound();
+
+ private:
+  std::string letter;
+  Slab& bc;
+  TextField& tf_letter;
+};
+
 // A hidden word as a row of slots in its own colour, empty but for the letters that are given.
 class SlotRow : public Clip {
  public:
@@ -23,17 +37,13 @@ class SlotRow : public Clip {
   const std::string word;
 
  private:
-  struct Slot {
-    Slab* bc;
-    TextField* tf_letter;
-  };
-  std::vector<Slot> slots;
+  std::vector<PlaceHolder14*> slots;
 };
 
-// The slot rows of a level, in lines above the board.
+// The slot rows of a level, in lines above the board. Their size is chosen to suit the words.
 class SlotList : public Clip {
  public:
-  SlotList(const std::vector<search::Placement>& words, int lettersGiven, double slotWidth);
+  SlotList(const std::vector<search::Placement>& words, int lettersGiven);
 
   // Hides the rows, and shows them again one by one.
   void showW(const Action& shown);

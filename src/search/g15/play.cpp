@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 #include "search/g15/shell.h"
-#include "tiles/dialogs.h"
+#include "tiles/resume_page.h"
 #include "tiles/time_text.h"
 #include "ui/effects.h"
 
@@ -39,21 +39,31 @@ game_wsa_WH_25::game_wsa_WH_25(G15Shell& shell, Clip& btnMute)
 void game_wsa_WH_25::start() {
   btnMute.setVisible(false);
   const std::optional<Progress> saved = slot.load();
-  if (!saved) return getReady();
+  saved ? askToContinue(*saved) : getReady();
+}
 
-  const auto loadGame = [this, saved] {
-    rules.resume(*saved);
-    getReady();
-  };
-  const auto newGame = [this] {
-    slot.erase();
-    getReady();
-  };
-  const std::string reached = numbered(rules.mode.levels ? "LEVEL: " : "SLOVA: ", saved->uroven);
-  add<ResumeDialog>("loadDialog", reached + numbered(" · BODY: ", saved->score), loadGame, newGame);
+void game_wsa_WH_25::askToContinue(Progress saved) {
+  Clip& loadDialog = add<ResumePage>(
+      "loadDialog", shell.info, modeLook(shell.gameMode),
+      std::vector<Stat>{
+          {"tf_savedLevel", rules.mode.levels ? "LEVEL" : "SLOVA", std::to_string(saved.uroven)},
+          {"tf_savedScore", "SKÓRE", std::to_string(saved.score)}});
+  ResumePage::addContinue(loadDialog, "btn1").onDown([this, saved] { loadGame(saved); });
+  ResumePage::addNewGame(loadDialog, "btn2").onDown([this] { newGame(); });
+}
+
+void game_wsa_WH_25::loadGame(Progress saved) {
+  rules.resume(saved);
+  getReady();
+}
+
+void game_wsa_WH_25::newGame() {
+  slot.erase();
+  getReady();
 }
 
 void game_wsa_WH_25::getReady() {
+  removeChildren();
   const ButtonLook& mode = modeLook(shell.gameMode);
   Clip& cc = add("cc", layout::band(230, 210));
   pop(cc.add<Glyph>("", {0, 0, cc.width(), 72}, {mode.icon, mode.color}));
@@ -86,8 +96,8 @@ void game_wsa_WH_25::addScores() {
   addPanel(*this, layout::band(72, 54));
   add<TextField>("tf_found", {32, 72, 120, 54},
                  {.text = numbered("L:", rules.stage()), .size = 22, .align = Align::left});
-  addCaption(*this, "", {310, 72, 48, 54}, "BODY", Align::right);
-  tf_score = &add<TextField>("tf_score", {190, 72, 120, 54},
+  addCaption(*this, "", {308, 72, 50, 54}, "SKÓRE", Align::right);
+  tf_score = &add<TextField>("tf_score", {184, 72, 120, 54},
                              {std::to_string(rules.score), 28, palette::yellow, Font::bold, Align::right});
 
   addTopic(*this, topicPanel, rules.deck.topic().title);
@@ -126,7 +136,7 @@ void game_wsa_WH_25::addHelpers() {
                          {"PŘESKOČIT", Icon::skip_next, palette::quiet, costText(skipCost), 16});
   btnSkip->setVisible(rules.difficulty.helpers && rules.skips > 0).onDown([this] { nextWord(); });
   for (int life = 1; life <= rules.skips; ++life)
-    btnSkip->add<Glyph>(numbered("life", life), {114 + 13.0 * life, 37, 12, 12},
+    btnSkip->add<Glyph>(numbered("life", life), {112 + 12.0 * life, 37, 12, 12},
                         {Icon::favorite, palette::coral});
 }
 

@@ -15,6 +15,9 @@ class game_wsa_WH_25 : public Screens {
 
  private:
   void start();
+  void askToContinue(Progress saved);
+  void loadGame(Progress saved);
+  void newGame();
   void getReady();
   void dealWord();
   void addScores();

@@ -27,16 +27,15 @@ TEST(Rules, BonusAndHintsStopAtZero) {
   EXPECT_EQ(level.bonus(), 10);
 }
 
-TEST(Slots, StayOnTheScreenAboveTheBoard) {
-  const std::vector<search::Placement> widest{
-      {"OKURKA"}, {"KVĚTÁK"}, {"BROKOLICE"}, {"ŘEDKVIČKA"}, {"PETRŽEL"}};
-  const std::vector<search::Placement> tallest{{"PETRŽEL"}, {"OKURKA"}, {"PAPRIKA"}, {"CIBULE"}, {"KOPR"}};
-  for (const auto& words : {widest, tallest}) {
-    const Rect shown = SlotList(words, 0, 23).stageBox();
-    EXPECT_LE(shown.width, 380);
-    EXPECT_NEAR(shown.centre().x, 195, 3);
-    EXPECT_GT(shown.y, 104);
-    EXPECT_LT(shown.bottom(), 209);
+TEST(Slots, StayBetweenTheMarginsAboveTheBoard) {
+  Random random(1);
+  for (int deal = 0; deal < 1200; ++deal) {
+    const Level level(deal % 120 + 1, random);
+    const Rect shown = SlotList(level.puzzle.placed(), 0).stageBox();
+    ASSERT_GE(shown.x, 16) << deal;
+    ASSERT_LE(shown.right(), 374) << deal;
+    ASSERT_GT(shown.y, 104) << deal;
+    ASSERT_LT(shown.bottom(), 209) << deal;
   }
 }
 
@@ -152,6 +151,16 @@ TEST_F(Game, ContinuesAfterARestart) {
   player.tap("game.btnNew");
   EXPECT_EQ(player.text("tf_level"), "1/40");
   EXPECT_THAT(saved(3), ElementsAre(0, 0));
+}
+
+TEST_F(Game, ADoubleTapOnAModeKeepsItsSavedGame) {
+  reopenWith(R"({"saved1": [5, 9], "saved2": [5, 9], "saved3": [45, 9], "saved4": [85, 9]})");
+  for (int mode = 1; mode <= 4; ++mode) {
+    const Rect button = player.clip(numbered("g14.b", mode)).box;
+    player.tap(button.centre());
+    EXPECT_FALSE(player.clip("game.btnNew").box.overlaps(button)) << mode;
+    player.tap("game.btnExit");
+  }
 }
 
 TEST_F(Game, ASavedLevelOutsideItsModeCountsAsNone) {
