@@ -10,7 +10,7 @@ WordColumns::WordColumns(const std::vector<Placement>& words, Layout layout) : l
     const int column = i % perRow, row = i / perRow;
     entries.push_back(
         &add<TextField>("word", layout.first.moved(column * layout.first.width, row * layout.rowStep),
-                        textOnLine(words[i].word, layout.size, layout.color, Font::bold, layout.line)));
+                        textOnLine(words[i].word, layout.size, layout.color, layout.font, layout.line)));
   }
 }
 
@@ -25,7 +25,7 @@ Rect WordColumns::lineOf(const TextField& entry) const {
 }
 
 void WordBar::paint(const Painter& painter) {
-  const double length = painter.fonts.width(look.word, Font::bold, look.textSize) + look.overhang;
+  const double length = painter.fonts.width(look.word, look.font, look.textSize) + look.overhang;
   painter.fillRect(Rect::around(area().centre(), length, look.thickness), look.thickness / 2, look.color);
 }
 

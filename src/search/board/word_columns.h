@@ -14,6 +14,7 @@ class WordColumns : public Clip {
     double line;  // how far below the top of an entry its text is centred
     double size;
     Color color;
+    Font font = Font::bold;
   };
 
   WordColumns(const std::vector<Placement>& words, Layout layout);
@@ -34,6 +35,7 @@ struct WordBarLook {
   Color color;
   double thickness;
   double overhang = 0;  // on both sides together
+  Font font = Font::bold;
 };
 
 // A bar in the middle of its box, as long as a word of the list: a strike through it, or a marker beneath it.

@@ -8,7 +8,7 @@ namespace {
 constexpr search::GridLook grid{42, {7, 172}, 34};
 constexpr Rect boardArea{grid.offset.x, grid.offset.y, grid.spacing* boardRules.puzzleSize,
                          grid.spacing* boardRules.puzzleSizeY};
-constexpr search::WordColumns::Layout listLayout{{0, 73, 95, 42}, 22, 10, 16, palette::black};
+constexpr search::WordColumns::Layout listLayout{{0, 73, 95, 42}, 22, 10, 16, palette::black, Font::plain};
 
 // All light, since the letters may lie directly on them.
 constexpr search::Wallpaper::Pattern backgrounds[] = {
@@ -49,6 +49,7 @@ Play::Play(WordSearchG16& shell, Mode mode) : shell(shell), rules(mode, shell.se
   addGround();
   addTopRow();
   addSettings();
+  shell.add("kryt", stageArea);
   addBoard();
   showSettings();
   if (mode.pointsOn)
@@ -59,7 +60,8 @@ Play::Play(WordSearchG16& shell, Mode mode) : shell(shell), rules(mode, shell.se
 
 void Play::addGround() {
   bc = &shell.add<search::Wallpaper>("bc", backgrounds, chosenBc.read(shell.sopic));
-  shell.add<Box>("", {2, 67, stageArea.width - 4, 99}, {palette::paper, 12});
+  // The list takes the whole width, so its paper is a band without sides.
+  shell.add<Box>("", {0, 67, stageArea.width, 99}, {palette::paper, 0});
   bcWhite = &shell.add<Box>("bcWhite", boardArea, {palette::paper, 12});
   mrizka = &shell.add<Art>("mrizka", boardArea, paintGridLines);
   holder = &shell.add("holder");
@@ -76,18 +78,20 @@ void Play::addTopRow() {
 
 void Play::addSettings() {
   int place = 0;
-  const auto addButton = [&](const char* name, Icon icon, Action change) {
-    shell.add<Button>(name, layout::cell(layout::band(641, 46), place++, 4), {.icon = icon})
-        .onDown([this, change] {
-          change();
-          showSettings();
-        });
+  const auto addButton = [&](const char* name, Icon icon, const char* caption, Action change) {
+    Button& button = shell.add<Button>(name, layout::cell(layout::band(640, 48), place++, 4), {});
+    button.add<Glyph>("", {0, 5, button.width(), 20}, {icon});
+    button.add<TextField>("tf", {0, 26, button.width(), 16}, {caption, 11, palette::quietText, Font::plain});
+    button.onDown([this, change] {
+      change();
+      showSettings();
+    });
   };
-  addButton("btnUp", Icon::format_size, [this] { currentSize.step(shell.sopic); });
-  addButton("btnColor", Icon::palette,
+  addButton("btnUp", Icon::format_size, "VELIKOST", [this] { currentSize.step(shell.sopic); });
+  addButton("btnColor", Icon::palette, "BARVA",
             [this] { shell.sopic.set(customColor.key, shell.services.random.below(customColor.max)); });
-  addButton("btnMrizka", Icon::grid_on, [this] { boardStyle.step(shell.sopic); });
-  addButton("btnBc2", Icon::wallpaper, [this] { shell.sopic.set(chosenBc.key, bc->showNext()); });
+  addButton("btnMrizka", Icon::grid_on, "MŘÍŽKA", [this] { boardStyle.step(shell.sopic); });
+  addButton("btnBc2", Icon::wallpaper, "POZADÍ", [this] { shell.sopic.set(chosenBc.key, bc->showNext()); });
 }
 
 void Play::addBoard() {
@@ -113,7 +117,7 @@ void Play::foundWord(const std::string& word) {
   TextField& entry = *list->entry(word);
   entry.setColor(palette::black.faded(0.35));
   holder->add<search::WordBar>("CrossLine", list->lineOf(entry),
-                               {word, listLayout.size, palette::coral, 3, 8});
+                               {word, listLayout.size, palette::coral, 3, 6, listLayout.font});
 }
 
 void Play::showSettings() {

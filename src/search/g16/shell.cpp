@@ -53,6 +53,7 @@ void WordSearchG16::menu() {
                           LineCap::square});
   how.point(Icon::swipe, palette::blue, "TÁHNI PŘES SLOVA ZE SEZNAMU, KLIDNĚ I POZPÁTKU.");
   how.point(Icon::timer, palette::yellow, "MÁŠ 1000 BODŮ, ZA VTEŘINU UBUDOU DVA. V RELAXU ČAS NEBĚŽÍ.");
+  add("kryt", stageArea);
 }
 
 void WordSearchG16::addModeButton(Rect row, const ModeButton& look) {

@@ -12,25 +12,15 @@ constexpr Sound comboSound77{"comboSound77", Tune::combo};
 constexpr double unit = stageArea.width / 600;
 constexpr search::GridLook grid{61, {25, 220}, 45, 5};
 constexpr search::WordColumns::Layout listLayout{{0, 55, 150, 61}, 31, 13.25, 24, palette::white};
-constexpr Color shade = palette::black.faded(0.3);
-
-// The list leaves the top row only a low strip, so its buttons take touches from further down than they show.
-constexpr Rect lowButton(double x) { return {x, 3, 46, 29}; }
-
-Clip& deepen(Clip& button) {
-  const Rect shown = button.box();
-  for (const auto& child : button.children()) child->moveTo(child->position() + Point{0, shown.y});
-  return button.setBox({shown.x, 0, shown.width, 46});
-}
+// The list begins too high for a top row, and the board leaves as much room beneath it.
+constexpr Point boardShift{0, 29};
+constexpr Rect counters{68, 14, 204, 46};
 
 }  // namespace
 
 Play::Play(WordSearchWordFill& shell) : shell(shell), rules(shell.services.random) {
-  setScale(unit);
+  setScale(unit).moveTo(boardShift);
   addTopRow();
-  constexpr Rect wordLine{95, 662, 200, 28};
-  shell.add<Box>("", wordLine, {shade, wordLine.height / 2});
-  tf_res = &shell.add<TextField>("tf_res", wordLine.inset(12, 0), {"", 17, palette::yellow});
   high = &shell.add<search::WordBar>("high", {}, {"", listLayout.size * unit, 0xD2691E, 21, 24 * unit});
   high->setVisible(false);
   star = &shell.add<search::StarBurst>("star", Rect{0, 0, 130, 76}, 17);
@@ -47,19 +37,23 @@ Play::Play(WordSearchWordFill& shell) : shell(shell), rules(shell.services.rando
 }
 
 void Play::addTopRow() {
-  deepen(shell.add<Button>("btnExit", lowButton(16), {.icon = Icon::arrow_back})).onUp([this] {
+  shell.add<Button>("btnExit", layout::topLeft(0), {.icon = Icon::arrow_back}).onUp([this] {
     shell.gotoScreen("exit");
   });
-  deepen(shell.addBackgroundButton(lowButton(276)));
-  deepen(shell.setMute(shell, "btnMute", lowButton(328)));
+  shell.addBackgroundButton(layout::topRight(1));
+  shell.setMute(shell);
 
-  const auto addCount = [this](const char* name, Rect box, Icon icon, Color color) {
-    shell.add<Box>("", box, {shade, box.height / 2});
-    shell.add<Glyph>("", {box.x + 9, box.y + 5, 19, 19}, {icon, palette::quietText});
-    return &shell.add<TextField>(name, {box.x + 30, box.y, box.width - 38, box.height}, {"", 18, color});
+  shell.add<Box>("", counters, {palette::black.faded(0.3), counters.height / 2});
+  const auto addCount = [this](const char* name, double x, double width, Icon icon, Color color) {
+    shell.add<Glyph>("", {x, counters.y + 13, 20, 20}, {icon, palette::quietText});
+    return &shell.add<TextField>(name, {x + 24, counters.y, width, counters.height}, {"", 20, color});
   };
-  tf_count = addCount("tf_count", {70, 3, 104, 29}, Icon::check_circle, palette::white);
-  tf_score = addCount("tf_score", {180, 3, 88, 29}, Icon::timer, palette::yellow);
+  tf_count = addCount("tf_count", 81, 66, Icon::check_circle, palette::white);
+  tf_score = addCount("tf_score", 187, 46, Icon::timer, palette::yellow);
+
+  // There is no other room for the selected letters, so they cover the counters while a drag lasts.
+  wordPlate = &shell.add<Box>("", counters, {palette::yellow, counters.height / 2}).setVisible(false);
+  tf_res = &shell.add<TextField>("tf_res", counters.inset(14, 0), {"", 22, palette::ink});
 }
 
 void Play::addBoard() {
@@ -88,6 +82,7 @@ void Play::addBoard() {
 void Play::select(std::vector<search::GridPoint> cells) {
   for (const search::GridPoint at : current) tile(at)->show(rules.isFound(at), false);
   current = std::move(cells);
+  wordPlate->setVisible(!current.empty());
   for (const search::GridPoint at : current) tile(at)->show(rules.isFound(at), true);
 }
 

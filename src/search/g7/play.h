@@ -36,7 +36,7 @@ class Play : public Clip {
   search::WordBar* high;
   search::StarBurst* star;
   search::WordColumns* list;
-  Clip* mcSkrty;
+  Clip *wordPlate, *mcSkrty;
 };
 
 }  // namespace verbolina::g7
