@@ -16,12 +16,15 @@ class Slab : public Clip {
   // The part above the edge, in the slab's own coordinates.
   Rect face() const { return {0, 0, width(), height() - edge()}; }
   double edge() const;
+  // Otherwise the corners go by the size.
+  void setRadius(double value) { change(fixedRadius, std::optional(value)); }
   void setSunk(bool value) { change(sunk, value); }
 
  private:
   void paint(const Painter& painter) override;
 
   Color fill;
+  std::optional<double> fixedRadius;
   bool sunk = false;
 };
 

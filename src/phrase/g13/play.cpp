@@ -12,7 +12,7 @@ constexpr Sound NoSound{"NoSound", Tune::fail};
 constexpr Sound CompleteSound{"CompleteSound", Tune::level};
 constexpr Sound GameOverSound{"GameOverSound", Tune::over};
 
-// A line of the saying may take nearly the whole width of the stage, so its board has no margins.
+// A line of the saying may take nearly the whole width of the stage, so its board is a band without sides.
 constexpr Rect board{0, 100, stageArea.width, 378};
 constexpr Rect sayingRoom = Rect::around(board.centre(), 380, 360);
 constexpr Color boardTints[] = {palette::mint, palette::blue, palette::violet};
@@ -72,7 +72,7 @@ void GAME21_17::setUpRound() {
 void GAME21_17::showJoke() {
   const int look = shell.services.random.below(std::size(boardTints));
   const Color tint = boardTints[look];
-  add<Box>("bc", board, {palette::panel.mixed(tint, 0.08)}).setState(look + 1);
+  add<Box>("bc", board, {palette::panel.mixed(tint, 0.08), 0}).setState(look + 1);
   holder = &add<SayingTiles>("holder", shell.jokes[rules.current], tint);
   holder->fit(sayingRoom);
 }

@@ -44,7 +44,7 @@ Guess Rules::writeChar(const std::string& letter) {
 }
 
 void Rules::hit() {
-  score += 2;
+  score += hitPoints;
   if (!hidden.empty()) return;
   score += levelScore() + limit;
   phase = current + 1 < maxLevels ? Phase::roundWon : Phase::gameWon;
@@ -52,9 +52,9 @@ void Rules::hit() {
 }
 
 void Rules::miss() {
-  score = std::max(score - 1, 0);
+  score = std::max(score - missPoints, 0);
   if (--lives == 0) phase = Phase::outOfLives;
-  spend(5);
+  spend(missSeconds);
 }
 
 void Rules::spend(int seconds) {

@@ -10,7 +10,8 @@ namespace verbolina::g13 {
 
 inline constexpr int maxLevels = 8;
 inline constexpr int roundSeconds = 240;
-inline constexpr int lifePoints = 100;
+inline constexpr int hitPoints = 2, lifePoints = 100;
+inline constexpr int missPoints = 1, missSeconds = 5;
 
 // In the order of the keyboard. Any other character of a saying is shown from the start.
 inline constexpr std::array<std::string_view, 37> charkeys{

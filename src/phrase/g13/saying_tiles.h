@@ -10,6 +10,8 @@ class Letter : public Tile {
   // Until it is revealed, a letter that has a key is a blank of the colour given.
   Letter(Rect box, std::string character, Color blank);
 
+  // Draws the tile narrower on either side.
+  void trim(double left, double right);
   void reveal();
   // Shows the letter, in a colour that tells whether the player had found it.
   void finish(bool won);

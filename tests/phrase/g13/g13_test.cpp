@@ -51,7 +51,6 @@ TEST(TableCheck, ReportsRepeatsKeylessLettersAndOddCharacters) {
 TEST(SayingTiles, BreakLinesBetweenWords) {
   const std::pair<const char*, Point> lastTiles[] = {{"Dvanáctiletý", {330, 0}},
                                                      {"Dvanáctiletý.", {360, 38}},
-
                                                      {"Jedna dvanáct", {340, 0}},
                                                      {"Jedna dvanáct.", {210, 38}}};
   for (const auto& [saying, place] : lastTiles)
