@@ -96,9 +96,9 @@ void game_wsa_WH_25::addScores() {
   addPanel(*this, layout::band(72, 54));
   add<TextField>("tf_found", {32, 72, 120, 54},
                  {.text = numbered("L:", rules.stage()), .size = 22, .align = Align::left});
-  addCaption(*this, "", {308, 72, 50, 54}, "SKÓRE", Align::right);
-  tf_score = &add<TextField>("tf_score", {184, 72, 120, 54},
-                             {std::to_string(rules.score), 28, palette::yellow, Font::bold, Align::right});
+  addCaption(*this, "", {203, 72, 56, 54}, "SKÓRE", Align::left);
+  tf_score = &add<TextField>("tf_score", {258, 72, 100, 54},
+                             {std::to_string(rules.score), 28, palette::yellow, Font::bold, Align::left});
 
   addTopic(*this, topicPanel, rules.deck.topic().title);
   tf_current = &add<TextField>("tf_current", wordLine, {.size = 28});
