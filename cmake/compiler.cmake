@@ -13,8 +13,9 @@ if(VERBOLINA_TESTS)
   add_link_options(${sanitizers})
 elseif(EMSCRIPTEN)
   # Phones download the program, so its size counts for more than its speed.
-  add_compile_options(-Os -fexceptions)
-  add_link_options(-Os -fexceptions)
+  # Without -fexceptions it is a third smaller, and a throw ends the app: shared code must not rely on `catch`.
+  add_compile_options(-Os)
+  add_link_options(-Os)
   # Emscripten's optimiser needs Debian's node modules, which only Debian's own node finds unaided.
   set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 else()
