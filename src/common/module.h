@@ -52,6 +52,26 @@ class Module : public Screens {
   // Called when the leaderboard overlay closes over a screen with a `btnSubmit`.
   virtual void checkTotal() {}
 
+  // What the pieces of `promo/` ask of the module that holds them. Each module offers only some of it.
+
+  // The module's own leaderboard panel:
+  virtual std::string nick() const { return ""; }
+  virtual void saveNick(const std::string&) {}
+  virtual void saveConsent(int) {}
+  virtual bool pointsOn() const { return true; }
+  virtual void savelastsubmit(int /*total*/) {}
+  virtual void closeLeaderboard() {}
+  virtual void removeL() {}
+  virtual void startFromLeader() {}
+  // The bottom bar and the promotion pieces:
+  virtual void showMoreGames() {}
+  virtual void showMenu() {}
+  virtual void removeMenu() {}
+  virtual void rate() {}
+  virtual void exitApp() {}
+  virtual void initMore(Clip& /*button*/) {}
+  virtual void closeOur() {}
+
   HostOperations& hlavni;
   const Services& services;
   const int number;

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/device.h"
 
 namespace verbolina {
 
 inline constexpr const char* appTitle = "Verbolina";
+
+// Another app of the maker.
+struct AppLink {
+  std::string title, address;
+};
 
 // Every address that the app knows. A piece whose address is empty is not placed.
 struct Settings {
@@ -15,9 +22,15 @@ struct Settings {
 
   std::string storeId = "cz.verbolina";
   std::string storeWebPage = webAddress(storeLink(storeId));
-  std::string socialPage;
+  // The maker's pages on two social networks, and on the web.
+  std::string socialPage, secondSocialPage, makerWebPage;
   // The store's page that lists the maker's apps.
   std::string makerStorePage;
+
+  // By the number of the module that shows them.
+  std::map<int, std::vector<AppLink>> linkTiles;
+  std::map<int, std::string> appSocialPages;
+  std::map<int, std::string> rateStoreIds;  // what the bottom bar offers to rate
 
   std::string serverUrl(const std::string& path) const {
     return server.empty() || server.ends_with('/') ? server + path : server + "/" + path;

@@ -50,8 +50,8 @@ class LeaderboardPanel::Indicator : public Clip {
   TextField& tf;
 };
 
-LeaderboardPanel::LeaderboardPanel(const Services& services)
-    : services(services), request(*this, services.network) {
+LeaderboardPanel::LeaderboardPanel(const Services& services, NameEntryRules rules)
+    : services(services), rules(rules), request(*this, services.network) {
   setBox(Rect::around(stageArea.centre(), panelWidth, panelHeight)).setScale(shownScale);
 }
 
@@ -70,10 +70,10 @@ void LeaderboardPanel::askName(int score) {
   add<TextField>("score", band(72, 76), {std::to_string(score), 68, palette::yellow});
   add<TextField>("", band(170, 24), {"PŘEZDÍVKA", 15, palette::quietText, Font::plain});
   add<Box>("", band(202, 64), {palette::paper});
-  tf_name = &add<NameField>("tf_name", band(202, 64).inset(12, 0), nick(), services.device, true,
+  tf_name = &add<NameField>("tf_name", band(202, 64).inset(12, 0), nick(), services.device, rules.restricted,
                             [this] { submitMe(); });
   addKeyboard(*this, {10, 298, panelWidth - 20, 190}, *tf_name);
-  tf_info = &add<TextField>("tf_info", band(544, 70), {"", 22, palette::quietText});
+  tf_info = &add<TextField>(rules.infoName, band(544, 70), {"", 22, palette::quietText});
   btnSubmit = &add<Button>("btnSubmit", band(544, 72),
                            {.label = "ODESLAT", .icon = Icon::send, .color = palette::green, .textSize = 21});
   btnSubmit->onDown([this] { submitMe(); });
@@ -97,7 +97,7 @@ void LeaderboardPanel::submitMe() {
   saveNick(tf_name->text());
   tf_name->setText(firstLetters(tf_name->text(), maxNickLetters));
   if (tf_name->text().empty())
-    tf_name->setText("GUEST");
+    tf_name->setText(rules.emptyName);
   else if (consented())
     finalSubmit();
   else
@@ -113,7 +113,8 @@ void LeaderboardPanel::finalSubmit() {
                [this](const auto& reply) {
                  if (!reply) {
                    tf_info->setColor(palette::coral);
-                   return tf_info->setText("CHYBA :(");
+                   tf_info->setState(2);
+                   return tf_info->setText(rules.failure);
                  }
                  accepted(scoreToSend);
                  showResults();
@@ -161,8 +162,8 @@ void LeaderboardPanel::onResLoad(const std::optional<std::string>& reply) {
     return;
   }
   mcLoading->setVisible(false);
-  int index = 0;
-  for (const BoardRow& row : *rows) list->content.add<Entry>("", list->width(), index++, row);
+  for (int index = 0; index < std::ssize(*rows); ++index)
+    decorateRow(list->content.add<Entry>("", list->width(), index, (*rows)[index]), index);
   if (rows->empty())
     list->content.add<Indicator>("mcEmpty", {0, 148, list->width(), 132}).setState(Indicator::empty);
 }

@@ -19,13 +19,22 @@ class Entry : public Clip {
   Box& bc;
 };
 
+// How name entry differs from panel to panel.
+struct NameEntryRules {
+  bool restricted = true;  // see NameField
+  const char* emptyName = "GUEST";
+  // The text that tells how the sending goes; it is in state 2 once that has failed.
+  const char* infoName = "tf_info";
+  const char* failure = "CHYBA :(";
+};
+
 // The two steps of a leaderboard: name entry (state 1) and results (state 2). Whose name, consent and board
 // it deals with is left to the subclass. It is laid out to be shown at `shownScale`.
 class LeaderboardPanel : public Clip {
  public:
   static constexpr double shownScale = 0.85;
 
-  explicit LeaderboardPanel(const Services& services);
+  explicit LeaderboardPanel(const Services& services, NameEntryRules rules = {});
 
   void askName(int score);
   void showResults();
@@ -41,6 +50,7 @@ class LeaderboardPanel : public Clip {
   virtual void close() = 0;
   // Adds the subclass's own pieces to the step just built.
   virtual void decorate() {}
+  virtual void decorateRow(Entry&, int /*index*/) {}
 
   int score() const { return scoreToSend; }
 
@@ -58,6 +68,7 @@ class LeaderboardPanel : public Clip {
   void load(Period period);
   void onResLoad(const std::optional<std::string>& reply);
 
+  NameEntryRules rules;
   int scoreToSend = 0;
   WebRequest request;
 

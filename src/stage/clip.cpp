@@ -59,6 +59,10 @@ void Clip::removeChildren() {
   owned.clear();
 }
 
+void Clip::removeChild(std::string_view name) {
+  if (Clip* named = child(name)) named->remove();
+}
+
 void Clip::raise() {
   if (gone) return;
   const auto place = placeInParent();

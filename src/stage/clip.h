@@ -54,6 +54,8 @@ class Clip {
   // may remove the clip that it runs on.
   void remove();
   void removeChildren();
+  // Does nothing when there is none of this name.
+  void removeChild(std::string_view name);
   bool removed() const { return gone || (owner && owner->removed()); }
   // To the top of its siblings.
   void raise();

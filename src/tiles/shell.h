@@ -56,6 +56,8 @@ class Shell : public Module {
   // Silences the module when its own key says so.
   void followOwnKey();
 
+  std::string storedNick() const { return sopic["nick"].text().value_or("GUEST"); }
+
   // A handler that goes to a screen.
   Action goes(std::string label) {
     return [this, label] { gotoScreen(label); };

@@ -17,7 +17,7 @@ double ScrollView::range() const { return std::max(content.area().bottom() - hei
 void ScrollView::scrollTo(double offset) { content.moveTo({0, -std::clamp(offset, 0.0, range())}); }
 
 bool ScrollView::scrolled(double distance) {
-  scrollTo(distance - content.position().y);
+  scrollBy(distance);
   return true;
 }
 

@@ -10,11 +10,13 @@ class ScrollView : public Clip {
   explicit ScrollView(Rect box, std::string contentName = "holder");
 
   void scrollTo(double offset);
+  void scrollBy(double distance) { scrollTo(distance - content.position().y); }
+  // How much of the content does not fit.
+  double range() const;
 
   Clip& content;
 
  private:
-  double range() const;
   bool scrolled(double distance) override;
   void paint(const Painter& painter) override;
 

@@ -1,5 +1,6 @@
 #include "tiles/g10/shell.h"
 
+#include "promo/link_row.h"
 #include "tiles/g10/play.h"
 #include "tiles/results.h"
 
@@ -73,6 +74,8 @@ void G10Shell::addMainMenu() {
         playSound(insertSound);
         openPanel(Topic::credits);
       })};
+  const std::vector<Clip*> links = promo::LinkRow(*this).moreGamesGrid().linkTile().placed;
+  mainPieces.insert(mainPieces.end(), links.begin(), links.end());
 }
 
 void G10Shell::addDifficulties() {

@@ -1,6 +1,8 @@
 #include "tiles/g11/shell.h"
 
 #include "common/text.h"
+#include "promo/link_row.h"
+#include "promo/overlays.h"
 #include "tiles/found_words_panel.h"
 #include "tiles/g11/play.h"
 #include "tiles/results.h"
@@ -53,8 +55,11 @@ void G11Shell::menu() {
         .onDown([this, i] { startGame(i); });
   }
   addTotal("total");
+  promo::LinkRow(*this).ourGames([this] { showOur(); }).phoneMore();
   efekt = add<G11ModePanel>("efekt", goes("restart"), [this] { playSound(clickSound); });
 }
+
+void G11Shell::showOur() { add<promo::McMore>("OurGames", *this); }
 
 void G11Shell::startGame(int chosen) {
   playSound(clickSound);

@@ -15,6 +15,9 @@ class G11Shell : public Shell {
   // Of the game being played.
   const Mode& mode() const { return modes[gameMode - 1]; }
 
+  void showOur();
+  void closeOur() override { removeChild("OurGames"); }
+
  private:
   void menu();
   void game();

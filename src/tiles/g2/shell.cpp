@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "common/text.h"
+#include "promo/link_row.h"
 #include "tiles/found_words_panel.h"
 #include "tiles/g2/help.h"
 #include "tiles/g2/mode_looks.h"
@@ -55,6 +56,11 @@ void G2Shell::picture(Clip& frame) {
   }
 }
 
+void G2Shell::closeLeaderboard() {
+  removeChild("leader");
+  checkTotal();
+}
+
 void G2Shell::click() { play(ClickSound); }
 
 void G2Shell::menu() {
@@ -69,6 +75,7 @@ void G2Shell::menu() {
     click();
     overlay.showSettings();
   });
+  promo::LinkRow(*this).credit();
   addTotal("score");
 
   Clip& panel = add("mcModes");

@@ -22,6 +22,10 @@ class G2Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string nick() const override { return storedNick(); }
+  void saveNick(const std::string& name) override { sopic.set("nick", name); }
+  void closeLeaderboard() override;
+
   // Plays a sound from its first note.
   void play(const Sound& sound) { playSound(sound, 1, 0, sound.leadMs); }
   void click();

@@ -1,0 +1,58 @@
+#include "promo/bottom_bar.h"
+
+#include "promo/copies.h"
+#include "ui/button.h"
+
+namespace verbolina::promo {
+namespace {
+
+using Step = void (Module::*)();
+
+struct Copy {
+  int module;
+  Step afterMore = nullptr, afterRate = nullptr;
+  bool opensStore = true;
+  double stripOverhang = 0;
+};
+
+constexpr Copy copies[] = {
+    {1},
+    {2, &Module::showMenu, &Module::showMenu},
+    {.module = 3, .afterMore = &Module::removeMenu, .stripOverhang = 2},
+    {5},
+    {11, &Module::showMenu, &Module::showMenu},
+    {12, &Module::removeMenu},
+    {.module = 16, .afterRate = &Module::rate, .opensStore = false},
+};
+
+constexpr double W = stageArea.width, areaHeight = 60, stripHeight = 40;
+constexpr double areaTop = stageArea.height - areaHeight, stripTop = areaTop - stripHeight - 1;
+
+}  // namespace
+
+Meny::Meny(Module& module) {
+  const Copy& copy = copyOf(copies, module);
+  // Keeps presses from what lies beneath the bar.
+  add<Box>("bc", {0, stripTop - 1, W, areaHeight + stripHeight}, {palette::background, 0}).onDown([] {});
+  add<Box>("btnOur", {0, stripTop, W + copy.stripOverhang, stripHeight}, {palette::panel, 0});
+  add<TextField>("btn_moreOur", {0, stripTop, W, stripHeight}, {"BAVÍ TĚ NAŠE HRY?", 14, palette::yellow});
+
+  addArea(0, "btn_more", "DALŠÍ HRY", [&module, &copy] {
+    module.showMoreGames();
+    if (copy.afterMore) std::invoke(copy.afterMore, module);
+  });
+  addArea(1, "btn_rate", "OHODNOTIT", [&module, &copy] {
+    const std::string storeId = settingOf(module.services.settings.rateStoreIds, module);
+    if (copy.opensStore && !storeId.empty()) module.services.device.openLink(storeLink(storeId));
+    if (copy.afterRate) std::invoke(copy.afterRate, module);
+  });
+  addArea(2, "btn_quit", "KONEC", [&module] { module.exitApp(); });
+}
+
+void Meny::addArea(int index, const char* labelName, const char* label, Action press) {
+  const Rect box{index * (W / 3 + 1), areaTop, W / 3, areaHeight};
+  add<Box>(numbered("btn", index + 1), box, {palette::quiet, 0}).onDown(std::move(press));
+  add<TextField>(labelName, box.inset(8), {label, 16});
+}
+
+}  // namespace verbolina::promo

@@ -1,0 +1,93 @@
+#include "promo/lists.h"
+
+#include "promo/copies.h"
+
+namespace verbolina::promo {
+namespace {
+
+// Brings a row of four tiles to the width between the margins.
+constexpr double tileRowWidth = 406, tileScale = layout::contentWidth / tileRowWidth;
+
+}  // namespace
+
+TileList::TileList(const Services& services, std::string title, Rect window)
+    : Page(std::move(title)),
+      services(services),
+      list(add<ScrollView>("list", Rect::around(window.centre(), tileRowWidth, window.height / tileScale))),
+      mcLoading(addNotice("mcLoading", Icon::hourglass_top, "NAČÍTÁM…")),
+      request(*this, services.network) {
+  list.setScale(tileScale);
+}
+
+Clip& TileList::addNotice(std::string name, Icon icon, std::string text) {
+  Clip& notice = add(std::move(name), layout::band(280, 100));
+  notice.add<Glyph>("", {0, 0, notice.width(), 56}, {icon, palette::quietText});
+  addCaption(notice, "tf", {0, 68, notice.width(), 24}, std::move(text));
+  return notice;
+}
+
+void TileList::load(const Request& query) {
+  request.send(query, [this](const auto& reply) {
+    if (reply) show(parseRows(*reply));
+  });
+}
+
+void TileList::show(const std::vector<Row>& rows) {
+  mcLoading.setVisible(false);
+  for (int index = 0; index < std::ssize(rows); ++index) addTile(rows[index], index);
+  if (rows.empty()) addNotice("mcEmpty", Icon::inbox, "ZATÍM TU NIC NENÍ");
+  if (list.range() == 0) return;
+
+  // A finger cannot drag the list by a tile, since the press opens its link.
+  const auto addPager = [this](const char* name, int place, Icon icon, double pages) {
+    add<Button>(name, layout::cell(layout::bottom, place, 2), {.icon = icon}).onDown([this, pages] {
+      list.scrollBy(pages * list.height());
+    });
+  };
+  addPager("btnUp", 0, Icon::expand_less, -0.75);
+  addPager("btnDown", 1, Icon::expand_more, 0.75);
+}
+
+MoreGamesGrid::MoreGamesGrid(Module& module, Clip& container)
+    : TileList(module.services, "DALŠÍ HRY", layout::band(138, 470)), record(module.openRecord("typ")) {
+  record.defaults({{"typ", "android"}});
+  typ = record["typ"].text().value();
+
+  const auto addTab = [&](int place, const char* label, std::string num) {
+    Button& tab =
+        add<Button>(numbered("b", place + 1), layout::cell(layout::band(76, 50), place, 2), {label});
+    tab.setFaces({{Icon::none}, {Icon::none, palette::blue}}).setState(num == typ ? 2 : 1);
+    tab.onDown([this, &container, num] {
+      record.set("typ", num);
+      container.setState(2);
+    });
+  };
+  addTab(0, "ZDARMA", "android");
+  addTab(1, "PLACENÉ", "premium");
+  load(moreGamesRequest(services, typ));
+}
+
+void MoreGamesGrid::addTile(const Row& row, int index) {
+  constexpr int perRow = 4;
+  auto& tile = holder().add<PhotoHolder>("tile", services, PhotoHolder___loading);
+  if (typ == "premium") tile.btnGet.setState(2);
+  const int line = index / perRow;
+  tile.moveTo({103.0 * (index % perRow), line * (tile.height() + 15)});
+  tile.loadImage(row.image, row.link.empty() ? "" : storeLink(row.link));
+}
+
+RecentScoresList::RecentScoresList(Module& module)
+    : TileList(module.services, "PRÁVĚ SE HRAJE", layout::band(76, 532)), copy(copyOf(tileCopies, module)) {
+  load(recentScoresRequest(services));
+  addExit(*this, "btnClose", [&module] { module.closeLeaderboard(); });
+  module.initMore(add<Button>("btnMore", layout::topRight(0), {.icon = Icon::storefront}));
+}
+
+void RecentScoresList::addTile(const Row& row, int index) {
+  auto& tile = holder().add<PhotoHolder>("tile", services, copy);
+  tile.moveTo({0, index * (tile.height() + 5)});
+  tile.loadImage(row.image, row.link);
+  tile.setLines(row.nick, "scored " + row.score + " points!");
+}
+
+}  // namespace verbolina::promo

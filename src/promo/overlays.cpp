@@ -1,0 +1,56 @@
+#include "promo/overlays.h"
+
+#include "common/links.h"
+#include "promo/copies.h"
+#include "promo/link_tiles.h"
+#include "promo/lists.h"
+#include "promo/phone_more.h"
+
+namespace verbolina::promo {
+
+void Reloading::showState() {
+  if (state() != 1) {
+    setState(1);
+    return;
+  }
+  removeChildren();
+  build();
+}
+
+void MoreGamesPage::build() {
+  add<MoreGamesGrid>("grid", module, *this);
+  addExit(*this, "btnClose", [this] { remove(); });
+}
+
+void McMore::build() {
+  Page& page = add<Page>("bc", "NAŠE HRY");
+  addLinkTiles(*this, layout::band(promotes(module) ? 146 : 76, promotes(module) ? 460 : 530), 3, module);
+  if (promotes(module)) {
+    add<btnPhoneMore>("btnPhoneMore", layout::band(76, 60), module, "NÁŠ TIP PRO TEBE");
+    add<Button>("btnMore", layout::topRight(0), {.icon = Icon::refresh}).onDown([this] { setState(2); });
+  }
+  Button& btnClose = add<Button>("btnClose", layout::topLeft(0), {.icon = Icon::arrow_back});
+  Button& btnClose2 = add<Button>("btnClose2", layout::bottom, {"ZPĚT DO MENU", Icon::home});
+  // Not at once, or the finger that has opened the overlay would close it. A reload ends this timer.
+  page.after(500, [this, &btnClose, &btnClose2] {
+    for (Button* button : {&btnClose, &btnClose2}) button->onUp([this] { closeMore(); });
+  });
+}
+
+void McMore::closeMore() {
+  after(250, [this] { module.closeOur(); });
+}
+
+void moreGames::showState() {
+  removeChildren();
+  if (state() == 1) return;
+  raise();
+  add<Page>("bc", "DALŠÍ HRY");
+  addLinkTiles(*this, layout::band(76, 602), 4, module);
+  addExit(*this, "btnClose", [this] { setState(1); });
+  if (const std::string& page = module.services.settings.socialPage; !page.empty())
+    add<SocialPageButton>("btnF", layout::topRight(0), ButtonLook{.icon = Icon::thumb_up},
+                          module.services.device, page);
+}
+
+}  // namespace verbolina::promo

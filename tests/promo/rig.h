@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "player/player.h"
+#include "support/stub_server.h"
+
+namespace verbolina::promo {
+
+using Texts = std::vector<std::string>;
+
+// Every address set, each naming its place in the settings.
+Settings allLinks(const std::string& server);
+
+// A player with the real games, and a server that answers as it is told to.
+class Rig : public testing::Test {
+ protected:
+  Rig();
+
+  // From anywhere to the game's menu.
+  Module& open(int number);
+  // What the pieces have asked of the module since last asked, offered or not.
+  Texts calls();
+  Texts links() { return player.events(Event::Kind::link); }
+  std::string lastRequest() { return server.requests().back().target; }
+  // The address of one of the server's pictures, fit to stand in a reply.
+  std::string picture(const std::string& name) { return server.url() + name; }
+  void shot(const std::string& name);
+
+  StubServer server;
+  Player player;
+};
+
+}  // namespace verbolina::promo

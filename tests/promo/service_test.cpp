@@ -1,0 +1,177 @@
+#include "promo/copies.h"
+#include "promo/photo_holder.h"
+#include "promo/rig.h"
+
+namespace verbolina::promo {
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty, testing::MatchesRegex;
+
+class Promotion : public Rig {
+ protected:
+  // Rows with a PNG and a JPEG icon by turns.
+  std::string rows(int count, const std::string& linkStart) {
+    std::string reply;
+    for (int i = 0; i < count; ++i)
+      reply += numbered("&image", i) + "=" + picture(i % 2 ? "b.jpg" : "a.png") + numbered("&link", i) + "=" +
+               numbered(linkStart, i) + numbered("&nick", i) + "=Eli%C5%A1ka" + numbered("&score", i) +
+               numbered("=", 120 + 37 * i);
+    return reply;
+  }
+
+  void openGrid(const std::string& reply) {
+    server.answer("/promo/loadAndroidMore.php", {.body = reply});
+    open(10);
+    player.tap("g10.btnMore");
+    player.wait(0);
+  }
+};
+
+TEST_F(Promotion, TheGridShowsFourToARowAndRemembersItsTab) {
+  openGrid("cant=6" + rows(6, "app"));
+  EXPECT_THAT(server.requests().at(0).target,
+              MatchesRegex(R"(/promo/loadAndroidMore\.php\?c=[0-9]{1,2}\.[0-9]+&typ=android)"));
+  shot("grid");
+  EXPECT_FALSE(player.sees("mcLoading"));
+  EXPECT_EQ(player.all("tile.bc.icon").size(), 6);
+  const std::vector<ClipInfo> tiles = player.all("holder.tile");
+  const double unit = (tiles[3].box.x - tiles[0].box.x) / 309;
+  EXPECT_NEAR(tiles[5].box.x - tiles[0].box.x, 103 * unit, 0.01);
+  EXPECT_NEAR(tiles[5].box.y - tiles[3].box.bottom(), 15 * unit, 0.01);
+  player.tap("btnGet");
+  EXPECT_THAT(links(), ElementsAre("market://details?id=app5"));
+
+  player.tap("grid.b2");
+  EXPECT_FALSE(player.sees("tile"));
+  player.restart();
+  openGrid("cant=17" + rows(17, "app"));
+  shot("grid-premium");
+  EXPECT_EQ(player.clip("b2").state, 2);
+  EXPECT_EQ(player.clip("btnGet").state, 2);
+  EXPECT_THAT(server.requests(), testing::Contains(testing::Field(&StubServer::Seen::target,
+                                                                  testing::EndsWith("&typ=premium"))));
+  for (int page = 0; page < 2; ++page) player.tap("btnDown");
+  player.tap("holder.tile");
+  EXPECT_THAT(links(), ElementsAre("market://details?id=app16"));
+  player.tap("mcMore.btnClose");
+  EXPECT_FALSE(player.sees("grid"));
+}
+
+TEST_F(Promotion, TilesAreMadeOnlyForRowsThatAreThere) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"", 0},
+      {rows(2, "app"), 0},
+      {"cant=-1" + rows(2, "app"), 0},
+      {"cant=1" + rows(2, "app"), 1},
+      {"cant=2000000000" + rows(2, "app"), 2},
+      {"cant=150" + rows(150, "app"), 100},
+  };
+  for (const auto& [reply, tiles] : cases) {
+    const std::size_t before = server.requests().size();
+    openGrid(reply);
+    EXPECT_EQ(server.requests().size() - before, 1 + tiles) << reply.substr(0, 20);
+    EXPECT_EQ(player.sees("mcEmpty"), tiles == 0);
+    EXPECT_FALSE(player.sees("mcLoading"));
+  }
+}
+
+TEST_F(Promotion, AFailedListKeepsLoadingAndALateOneFindsNobody) {
+  open(10);
+  player.tap("g10.btnMore");
+  shot("loading");
+  EXPECT_TRUE(player.sees("mcLoading"));
+
+  server.answer("/promo/loadAndroidMore.php", {.body = "cant=2" + rows(2, "app")});
+  player.tap("grid.b1");
+  player.quit();
+  player.wait(1000);
+  EXPECT_THAT(lastRequest(), testing::StartsWith("/promo/")) << "no icon was asked for";
+}
+
+TEST_F(Promotion, ATileWithABadPictureOrLinkHides) {
+  const std::pair<std::string, std::string> bad[] = {
+      {"file:///etc/hostname", "https://a.test/"}, {"a.png", "https://a.test/"},
+      {picture("missing.png"), "https://a.test/"}, {picture("broken.png"), "https://a.test/"},
+      {picture("wide.png"), "https://a.test/"},    {picture("heavy.png"), "https://a.test/"},
+      {picture("a.png"), "file:///etc/hostname"},  {picture("a.png"), "javascript:alert(1)"},
+      {picture("a.png"), "https://a.test/\n"},     {picture("a.png"), ""},
+  };
+  Module& game = open(2);
+  for (const auto& [image, link] : bad) {
+    game.add<PhotoHolder>("tile", game.services, copyOf(tileCopies, game)).loadImage(image, link);
+    player.wait(0);
+    EXPECT_FALSE(player.sees("tile")) << image << " " << link;
+  }
+}
+
+TEST_F(Promotion, EachCopyOfTheTileOpensItsLinkOncePerPress) {
+  const struct {
+    int module;
+    double side;
+    bool placeholderStays, wholeTile;
+  } cases[] = {{2, 60, false, false}, {10, 60, false, true}, {11, 60, true, true}};
+  for (const auto& [number, side, placeholderStays, wholeTile] : cases) {
+    Module& game = open(number);
+    game.add<Backdrop>("", palette::background);
+    auto& tile = game.add<PhotoHolder>("tile", game.services, copyOf(tileCopies, game));
+    player.tap("btnGet");
+    EXPECT_THAT(player.driver().outside.takeEvents(), IsEmpty());
+
+    tile.loadImage(picture("b.jpg"), "https://a.test/");
+    player.wait(0);
+    EXPECT_EQ(player.clip("tile.bc.icon").box.height, side) << number;
+    EXPECT_EQ(player.sees("tile.bc.bc"), placeholderStays) << number;
+    for (const char* part : {"tile.bc", "tile.btnGet", "tile.tf"}) player.tap(part);
+    EXPECT_EQ(links(), Texts(wholeTile ? 3 : 2, "https://a.test/")) << number;
+  }
+}
+
+TEST_F(Promotion, TheIconButtonOpensOnlyAUsableReply) {
+  const std::pair<const char*, Texts> cases[] = {
+      {"image=x&link=https://store.test/d%3Fid%3Dcz.a%3Fid%3Db", {"market://details?id=cz.a?id=b"}},
+      {"image=&link=https://store.test/d?id=cz.a", {}},
+      {"image=x", {}},
+      {"image=x&link=https://store.test/cz.a", {}},
+  };
+  for (const auto& [reply, opened] : cases) {
+    server.answer("/promo/loadAndroidIcon.php", {.body = reply});
+    open(11);
+    player.tap("btnPhoneMore");
+    EXPECT_EQ(links(), opened) << reply;
+    EXPECT_EQ(calls(), Texts(opened.size(), "showMenu"));
+  }
+  EXPECT_THAT(lastRequest(), MatchesRegex(R"(/promo/loadAndroidIcon\.php\?num0\.[0-9]+)"));
+
+  server.answer("/promo/loadAndroidIcon.php", {.status = 500});
+  open(11);
+  EXPECT_FALSE(player.sees("btnPhoneMore"));
+}
+
+TEST_F(Promotion, OurGamesClosesLateAndReloads) {
+  server.answer("/promo/loadAndroidIcon.php", {.body = "image=x&link=https://store.test/d?id=cz.a"});
+  open(11);
+  player.tap("btnOur");
+  shot("our-games");
+  player.tap("OurGames.link12");
+  EXPECT_THAT(links(), ElementsAre("https://short.test/g11/12"));
+  EXPECT_FALSE(player.sees("link13"));
+
+  const std::size_t asked = server.requests().size();
+  player.tap("OurGames.btnMore");
+  player.wait(499);
+  EXPECT_EQ(server.requests().size(), asked + 1);
+  player.tap("OurGames.btnClose");
+  player.wait(1000);
+
+  player.tap("OurGames.btnClose2");
+  player.wait(249);
+  player.tap("OurGames.btnClose");
+  player.wait(1);
+  EXPECT_FALSE(player.sees("OurGames"));
+  player.tap("btnOur");
+  player.wait(1000);
+  EXPECT_TRUE(player.sees("OurGames"));
+}
+
+}  // namespace
+}  // namespace verbolina::promo
