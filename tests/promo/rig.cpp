@@ -4,6 +4,11 @@
 
 #include <utility>
 
+#include "phrase/g1/shell.h"
+#include "phrase/g12/shell.h"
+#include "phrase/g3/shell.h"
+#include "phrase/g5/shell.h"
+#include "search/g16/shell.h"
 #include "tiles/g10/shell.h"
 #include "tiles/g11/shell.h"
 #include "tiles/g2/shell.h"
@@ -41,7 +46,9 @@ ModuleEntry watched(int number) {
 }
 
 std::vector<ModuleEntry> games() {
-  return {watched<g2::G2Shell>(2), watched<g10::G10Shell>(10), watched<g11::G11Shell>(11)};
+  return {watched<g1::G1Shell>(1),    watched<g2::G2Shell>(2),        watched<g3::G3Shell>(3),
+          watched<g5::G5Shell>(5),    watched<g10::G10Shell>(10),     watched<g11::G11Shell>(11),
+          watched<g12::G12Shell>(12), watched<g16::WordSearchG16>(16)};
 }
 
 // A light square on a colour.
@@ -59,8 +66,7 @@ std::string icon(bool png, int width, int height, Uint32 color) {
   return bytes;
 }
 
-}  // namespace
-
+// Each address names its place in the settings.
 Settings allLinks(const std::string& server) {
   Settings settings{.server = server,
                     .socialPage = "https://social.test/first",
@@ -78,6 +84,8 @@ Settings allLinks(const std::string& server) {
   }
   return settings;
 }
+
+}  // namespace
 
 Rig::Rig() : player({.settings = allLinks(server.url()), .modules = games()}) {
   noted.clear();

@@ -9,10 +9,7 @@ namespace verbolina::promo {
 
 using Texts = std::vector<std::string>;
 
-// Every address set, each naming its place in the settings.
-Settings allLinks(const std::string& server);
-
-// A player with the real games, and a server that answers as it is told to.
+// A player with the real games and every address set, and a server that answers as it is told to.
 class Rig : public testing::Test {
  protected:
   Rig();
@@ -23,7 +20,6 @@ class Rig : public testing::Test {
   Texts calls();
   Texts links() { return player.events(Event::Kind::link); }
   std::string lastRequest() { return server.requests().back().target; }
-  // The address of one of the server's pictures, fit to stand in a reply.
   std::string picture(const std::string& name) { return server.url() + name; }
   void shot(const std::string& name);
 

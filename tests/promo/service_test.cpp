@@ -57,6 +57,23 @@ TEST_F(Promotion, TheGridShowsFourToARowAndRemembersItsTab) {
   EXPECT_FALSE(player.sees("grid"));
 }
 
+TEST_F(Promotion, RecentScoresKeepTheirPlacesAndOpenTheirOwnLinks) {
+  server.answer("/promo/loadScoresIOS.php",
+                {.body = "cant=9&image1=file:///etc/hostname" + rows(9, "https://a.test/")});
+  open(12);
+  player.tap("btnScores");
+  shot("scores");
+  const std::vector<ClipInfo> tiles = player.all("holder.tile");
+  EXPECT_GT(tiles.at(1).box.y - tiles[0].box.y, 2 * tiles[0].box.height) << "the second row's slot is empty";
+  EXPECT_EQ(player.all("tile.tf").at(0).text, "Eliška");
+  EXPECT_EQ(player.all("tile.tfd").at(0).text, "scored 120 points!");
+  player.tap(player.all("btnGet").at(1).box.centre());
+  player.tap("mcScores.btnMore");
+  EXPECT_THAT(links(), ElementsAre("https://a.test/2", "market://search?q=maker"));
+  player.tap("mcScores.btnClose");
+  EXPECT_FALSE(player.sees("mcScores"));
+}
+
 TEST_F(Promotion, TilesAreMadeOnlyForRowsThatAreThere) {
   const std::pair<std::string, std::size_t> cases[] = {
       {"", 0},
@@ -109,12 +126,13 @@ TEST_F(Promotion, EachCopyOfTheTileOpensItsLinkOncePerPress) {
     int module;
     double side;
     bool placeholderStays, wholeTile;
-  } cases[] = {{2, 60, false, false}, {10, 60, false, true}, {11, 60, true, true}};
+  } cases[] = {{1, 60, false, true}, {2, 60, false, false}, {10, 60, false, true},
+               {11, 60, true, true}, {12, 60, false, true}, {16, 50, true, true}};
   for (const auto& [number, side, placeholderStays, wholeTile] : cases) {
     Module& game = open(number);
     game.add<Backdrop>("", palette::background);
     auto& tile = game.add<PhotoHolder>("tile", game.services, copyOf(tileCopies, game));
-    player.tap("btnGet");
+    player.tap("tile.btnGet");
     EXPECT_THAT(player.driver().outside.takeEvents(), IsEmpty());
 
     tile.loadImage(picture("b.jpg"), "https://a.test/");
@@ -143,8 +161,12 @@ TEST_F(Promotion, TheIconButtonOpensOnlyAUsableReply) {
   EXPECT_THAT(lastRequest(), MatchesRegex(R"(/promo/loadAndroidIcon\.php\?num0\.[0-9]+)"));
 
   server.answer("/promo/loadAndroidIcon.php", {.status = 500});
-  open(11);
-  EXPECT_FALSE(player.sees("btnPhoneMore"));
+  for (const int hiding : {1, 11}) {
+    open(hiding);
+    EXPECT_FALSE(player.sees("btnPhoneMore"));
+  }
+  open(12);
+  EXPECT_EQ(player.clip("btnPhoneMore").alpha, 0.6);
 }
 
 TEST_F(Promotion, OurGamesClosesLateAndReloads) {

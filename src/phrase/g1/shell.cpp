@@ -5,6 +5,7 @@
 #include "phrase/deal.h"
 #include "phrase/g1/play.h"
 #include "phrase/g1/widgets.h"
+#include "promo/link_row.h"
 #include "tiles/countdown.h"
 #include "tiles/results.h"
 #include "ui/effects.h"
@@ -99,6 +100,10 @@ void G1Shell::menu() {
   musicPlaying = false;
   beginScreen("btnMute");
   addMenuHead(76);
+  promo::LinkRow(*this).phoneMore();
+  // The top row has no room for these two, so they flank the line under the title.
+  promo::LinkRow(*this, {layout::topLeft(0).moved(0, 124), layout::topRight(0).moved(0, 124)})
+      .makerSocialPages();
   addThemeSwitch(layout::topRight(2));
   add<G1EffectsSettings>("mcEffects", layout::topRight(3), explosions);
   addTotal("score", "", {layout::margin, layout::bottom.y, layout::contentWidth - 68, layout::bottom.height});

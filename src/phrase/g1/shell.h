@@ -17,6 +17,7 @@ class G1Shell : public Shell {
   void saveGame();
   // Drops the mode's saved game and counts down to a new one.
   void startAnew();
+  void showMoreGames() override { services.device.openLink(services.settings.makerStorePage); }
 
   Record savedGames;
   bool explosions = true;

@@ -3,6 +3,7 @@
 #include "phrase/fixed_boards.h"
 #include "phrase/g12/play.h"
 #include "phrase/pages.h"
+#include "promo/link_row.h"
 #include "tiles/dialogs.h"
 #include "tiles/results.h"
 
@@ -50,8 +51,24 @@ void G12Shell::picture(Clip& frame) {
                    "S A K D I\nM Ř O N Á\nP S Í Ž R\nT L E K Ě\nI V O Y A", {1, 6, 12, 17, 18, 24});
 }
 
+void G12Shell::closeLeaderboard() {
+  removeChild("leader");
+  removeChild("mcScores");
+}
+
+// On to the next board.
+void G12Shell::removeL() {
+  closeLeaderboard();
+  choose(herniDeska % boardCount + 1);
+}
+
+void G12Shell::initMore(Clip& button) {
+  button.setVisible(!services.settings.makerStorePage.empty()).onDown([this] { showMoreGames(); });
+}
+
 void G12Shell::intro() {
   addMenuHead(72);
+  promo::LinkRow(*this).recentScores().phoneMore().appSocialPage();
   setMute(*this);
   for (int board = 1; board <= boardCount; ++board) addBoardButton(board);
   add<Button>("btnHow", {layout::margin, layout::bottom.y, 60, 60}, {.icon = Icon::help})

@@ -14,6 +14,15 @@ class G12Shell : public Shell {
 
   int best(int board) const { return sopic.number(numbered("best", board)); }
 
+  std::string nick() const override { return storedNick(); }
+  void saveNick(const std::string& name) override { sopic.set("nick", name); }
+  void closeLeaderboard() override;
+  void removeL() override;
+  void initMore(Clip& button) override;
+  void showMoreGames() override { services.device.openLink(services.settings.makerStorePage); }
+  void removeMenu() override { removeChild("meny"); }
+  void exitApp() override { goHlavni(); }
+
   int herniDeska = 1;  // The number of the current board.
   bool save = false;   // Whether "play" continues the board's saved game.
 

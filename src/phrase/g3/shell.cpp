@@ -3,6 +3,7 @@
 #include "phrase/g3/panels.h"
 #include "phrase/g3/play.h"
 #include "phrase/pages.h"
+#include "promo/link_row.h"
 #include "ui/effects.h"
 
 namespace verbolina::g3 {
@@ -68,6 +69,7 @@ void G3Shell::menu() {
   setMute(*this);
   addLabel(*this, "logo", layout::band(76, 58), G3TitleTiles);
   addCaption(*this, "tf_line", layout::band(146, 22), info.line);
+  promo::LinkRow(*this).appSocialPage("_blank");
 
   auto& credits = add<CreditsPanel>("credits");
   auto& efekt = add<G3StartPanel>(

@@ -2,6 +2,7 @@
 
 #include "phrase/g5/mode_help.h"
 #include "phrase/g5/play.h"
+#include "promo/link_row.h"
 #include "tiles/results.h"
 
 namespace verbolina::g5 {
@@ -87,6 +88,7 @@ void G5Shell::menu() {
   stopSounds();
   setMute(*this);
   addMenuHead(80);
+  promo::LinkRow(*this).linkPanel();
   auto& howto = add<G5ModeHelp>("howto", [this] { startGame(); });
   int place = 0;
   for (const phrase::Mode& mode : modes) {

@@ -20,6 +20,8 @@ WordSearchG16::WordSearchG16(const ModuleContext& context) : Shell(context, 324,
   sopic.defaults({{currentSize.key, currentSize.usual}, {customColor.key, customColor.usual}});
   sopic.defaults({{boardStyle.key, boardStyle.usual}});
   sopic.defaults({{chosenBc.key, chosenBc.usual}});
+  sopic.defaults({{"inf", 1}});
+  for (const char* key : {"infiniteSubmit", "relaxSubmit"}) sopic.defaults({{key, 0}});
 
   defineScreen("menu", [this] { menu(); });
   defineScreen("game", [this] { add<Play>("game", *this, mode); });
@@ -69,6 +71,17 @@ void WordSearchG16::addModeButton(Rect row, const ModeButton& look) {
     sopic.set("pointsOn", mode.pointsOn);
     gotoScreen("game");
   });
+}
+
+void WordSearchG16::closeLeaderboard() {
+  removeChild("leader");
+  if (screen() == "over") gotoScreen("menu");
+}
+
+void WordSearchG16::startFromLeader() {
+  if (gameMode == relaxMode.board) mode = relaxMode;
+  gameMode = czechList;
+  gotoScreen("game");
 }
 
 void WordSearchG16::endGame(int points) {

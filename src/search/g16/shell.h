@@ -16,6 +16,13 @@ class WordSearchG16 : public Shell {
   // `points` is what the game adds to the total of its mode.
   void endGame(int points);
 
+  std::string nick() const override { return storedNick(); }
+  void saveNick(const std::string& name) override { sopic.set("nick", name); }
+  void saveConsent(int value) override { sopic.set("consent", value); }
+  bool pointsOn() const override { return mode.pointsOn; }
+  void closeLeaderboard() override;
+  void startFromLeader() override;
+
   // Its colour carries over from game to game.
   search::Pen pen{30, LineCap::square};
 
@@ -26,7 +33,7 @@ class WordSearchG16 : public Shell {
   void addModeButton(Rect row, const ModeButton& look);
   void over();
 
-  Mode mode = pointsMode;
+  Mode mode = sopic["pointsOn"].flag().value_or(false) ? pointsMode : relaxMode;
   int gain = 0;
 };
 
