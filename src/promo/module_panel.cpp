@@ -24,6 +24,8 @@ struct leaderboard::Variant {
 namespace {
 
 constexpr int relaxMode = 99, grandTotalMode = 100'000;
+// What the panel grows by at the bottom for a Next button.
+constexpr double nextRoom = 74;
 
 constexpr leaderboard::Variant variants[] = {
     {.module = 2,
@@ -50,6 +52,7 @@ leaderboard::leaderboard(Module& module, int score)
     : LeaderboardPanel(module.services, copyOf(variants, module).entry),
       module(module),
       variant(copyOf(variants, module)) {
+  if (variant.next) moveTo(position() - Point{0, nextRoom * shownScale / 2});
   askName(score);
 }
 
@@ -88,14 +91,15 @@ void leaderboard::decorate() {
   if (variant.twoTotals && totalAlreadySent()) child("btnSubmit")->setVisible(false);
   if (!variant.notesTotal) return;
   const bool total = module.gameMode == LeaderboardKey::totalMode;
-  add<TextField>("info", {20, 143, width() - 40, 22},
-                 {total ? "SOUČET VŠECH TVÝCH HER" : "", 14, palette::yellow})
+  add<TextField>("info", {20, 504, width() - 40, 24},
+                 {total ? "SOUČET VŠECH TVÝCH HER" : "", 16, palette::yellow})
       .setState(total ? 2 : 1);
 }
 
 void leaderboard::addNext() {
+  child("bc")->setBox({0, 0, width(), height() + nextRoom});
   Button& button =
-      add<Button>(state() == 1 ? "btnNext" : variant.nextOnResults, {20, height() + 12, width() - 40, 62},
+      add<Button>(state() == 1 ? "btnNext" : variant.nextOnResults, {20, height() - 10, width() - 40, 62},
                   {.label = "DALŠÍ HRA", .icon = Icon::play_arrow, .textSize = 20});
   if (variant.nextRests && (module.gameMode == variant.bestMode || module.screen() == "intro"))
     button.setAlpha(0.2);

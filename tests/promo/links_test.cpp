@@ -31,6 +31,14 @@ TEST_F(Links, EachOpensItsAddressOnEveryPress) {
   }
 }
 
+TEST_F(Links, TheBlockGamesTileClicksFirst) {
+  open(6);
+  player.tap("link1");
+  const std::vector<Event> events = player.driver().outside.takeEvents();
+  EXPECT_EQ(events.at(0).text, "clickSound");
+  EXPECT_EQ(events.at(1).text, "https://short.test/g6/1");
+}
+
 TEST_F(Links, AMenuCarriesThemOnlyWithAnAddressAndOnNoOtherButton) {
   server.answer("/promo/loadAndroidIcon.php", {.body = "image=x&link=https://store.test/d?id=cz.a"});
   const std::pair<int, Texts> menus[] = {
@@ -38,6 +46,7 @@ TEST_F(Links, AMenuCarriesThemOnlyWithAnAddressAndOnNoOtherButton) {
       {2, {"qrtBy_128"}},
       {3, {"btnF"}},
       {5, {"btnMore"}},
+      {6, {"link1"}},
       {10, {"btnMore", "link1"}},
       {11, {"btnOur", "btnPhoneMore"}},
       {12, {"btnScores", "btnPhoneMore", "btnF"}},

@@ -144,5 +144,16 @@ TEST_F(Panel, TheWordSearchHandsOverItsTotalAndPlaysOn) {
   EXPECT_EQ(game.gameMode, 8);
 }
 
+TEST_F(Panel, TheWordSearchDoesNotSendOneTotalTwice) {
+  Module& game = open(16);
+  game.sopic.set("lastsubmit", 500);
+  for (const int total : {500, 501}) {
+    game.gotoScreen("intro");
+    game.add("holder").add<TextField>("tf_total", {0, 0, 80, 20}, {std::to_string(total)});
+    show(game, 100'000);
+    EXPECT_EQ(player.sees("leader.btnSubmit"), total != 500);
+  }
+}
+
 }  // namespace
 }  // namespace verbolina::promo

@@ -12,6 +12,7 @@
 #include "tiles/g10/shell.h"
 #include "tiles/g11/shell.h"
 #include "tiles/g2/shell.h"
+#include "tiles/g6/shell.h"
 
 namespace verbolina::promo {
 namespace {
@@ -23,7 +24,11 @@ Texts noted;
 template <class Game>
 class Watched : public Game {
  public:
-  explicit Watched(const ModuleContext& context) : Game(context) { opened = this; }
+  explicit Watched(const ModuleContext& context) : Game(context) {
+    opened = this;
+    // The word search's panel has a rule for such a screen.
+    if (context.number == 16) this->defineScreen("intro", [] {});
+  }
 
 #define NOTE(member)          \
   void member() override {    \
@@ -46,9 +51,9 @@ ModuleEntry watched(int number) {
 }
 
 std::vector<ModuleEntry> games() {
-  return {watched<g1::G1Shell>(1),    watched<g2::G2Shell>(2),        watched<g3::G3Shell>(3),
-          watched<g5::G5Shell>(5),    watched<g10::G10Shell>(10),     watched<g11::G11Shell>(11),
-          watched<g12::G12Shell>(12), watched<g16::WordSearchG16>(16)};
+  return {watched<g1::G1Shell>(1),    watched<g2::G2Shell>(2),    watched<g3::G3Shell>(3),
+          watched<g5::G5Shell>(5),    watched<g6::G6Shell>(6),    watched<g10::G10Shell>(10),
+          watched<g11::G11Shell>(11), watched<g12::G12Shell>(12), watched<g16::WordSearchG16>(16)};
 }
 
 // A light square on a colour.

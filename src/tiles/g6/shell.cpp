@@ -1,5 +1,6 @@
 #include "tiles/g6/shell.h"
 
+#include "promo/link_row.h"
 #include "tiles/g6/panels.h"
 #include "tiles/results.h"
 
@@ -82,6 +83,7 @@ void G6Shell::menu() {
   addMenuHead();
   setMute(*this);
   setMusic("btnMusic");
+  promo::LinkRow(*this).linkTile([this] { playSound(clickSound); });
   addBlocks(*this, layout::band(200, 104), {"133HRA4", "1224432"});
 
   auto& help = add<help_42>("help", *this);
