@@ -15,6 +15,20 @@ ResumeDialog::ResumeDialog(const std::string& saved, Action resume, Action resta
   button("btn2", {"NOVÁ HRA", Icon::replay}).onDown(choosing(std::move(restart)));
 }
 
+PauseDialog::PauseDialog(std::string resumeName, Action resume)
+    : Dialog("PAUZA", Icon::pause_circle, palette::blue) {
+  paragraph("HRA STOJÍ A PÍSMENA NA TEBE POČKAJÍ.");
+  button(std::move(resumeName), {"HRÁT DÁL", Icon::play_arrow, palette::green}).onDown(std::move(resume));
+}
+
+void PauseDialog::addEnd(std::string name, Action end) {
+  button(std::move(name), {"UKONČIT HRU", Icon::flag}).onDown(std::move(end));
+}
+
+void PauseDialog::addLeave(std::string name, Action leave) {
+  button(std::move(name), {"DO MENU BEZ BODŮ", Icon::home}).onDown(std::move(leave));
+}
+
 EndDialog::EndDialog(Action end, Action playOn, Action leave) : Dialog("UKONČIT HRU?", Icon::flag) {
   paragraph("BODY SE TI ZAPOČÍTAJÍ A MŮŽEŠ JE POSLAT DO ŽEBŘÍČKU.");
   button("btnYes", {"ANO, UKONČIT", Icon::flag, palette::yellow}).onDown(std::move(end));

@@ -11,6 +11,17 @@ class ResumeDialog : public Dialog {
   ResumeDialog(const std::string& saved, Action resume, Action restart);
 };
 
+// The pause. Each game names its buttons, and their handlers decide whether it hides.
+class PauseDialog : public Dialog {
+ public:
+  PauseDialog(std::string resumeName, Action resume);
+
+  // Ends the game with its results.
+  void addEnd(std::string name, Action end);
+  // Goes to the menu without them.
+  void addLeave(std::string name, Action leave);
+};
+
 // End the game with its results (`btnYes`) or play on (`btnNo`); with `leave`, also `btnMenu`, which goes to
 // the menu without results. The handlers decide whether it hides.
 class EndDialog : public Dialog {

@@ -7,6 +7,7 @@
 #include "phrase/g1/widgets.h"
 #include "promo/link_row.h"
 #include "tiles/countdown.h"
+#include "tiles/music_switch.h"
 #include "tiles/results.h"
 #include "ui/effects.h"
 
@@ -147,16 +148,11 @@ void G1Shell::setBc(int theme) {
 }
 
 void G1Shell::setMusic() {
-  Button& btnMusic = add<Button>("btnMusic", layout::topRight(1), {});
-  btnMusic.setFaces({{Icon::music_note}, {Icon::music_off}})
-      .setState(music ? 1 : 2)
-      .onDown([this, &btnMusic] {
-        music = !music;
-        btnMusic.setState(music ? 1 : 2);
-        if (music) return playMusic();
-        stopSounds();
-        musicPlaying = false;
-      });
+  add<MusicSwitch>("btnMusic", music, 1, [this] {
+    if (music) return playMusic();
+    stopSounds();
+    musicPlaying = false;
+  });
 }
 
 void G1Shell::playMusic() {

@@ -36,20 +36,13 @@ void G14FoundWordPopup::play(const std::string& foundW) {
 }
 
 G14LevelCompletePanel::G14LevelCompletePanel(Result result, Action next, Action submit, Action exitMenu)
-    : Dialog("", result.lastLevel ? Icon::emoji_events : Icon::verified) {
+    : LevelEndPanel(/*won=*/true) {
   addHead(result.lastLevel);
-  addPoints(result);
-
-  button("btnNext", {"DALŠÍ LEVEL", Icon::play_arrow, palette::green})
-      .setFaces({{Icon::play_arrow, palette::green}, {Icon::home, palette::green, "DO MENU"}})
-      .setState(result.lastLevel ? 2 : 1)
-      .onDown(std::move(next));
-  Button& btnSubmit = button("btnSubmit", {"ODESLAT SKÓRE", Icon::upload});
-  btnSubmit.onDown([&btnSubmit, submit] {
-    btnSubmit.setAlpha(0.2).onDown({});
-    submit();
-  });
-  if (!result.lastLevel) button("btnExit", {"MENU", Icon::home}).onDown(std::move(exitMenu));
+  addScore(result.score, numbered("ZA LEVEL +", levelPoints) + numbered("  ·  BONUS +", result.bonus));
+  addNext({{Icon::play_arrow, palette::green, "DALŠÍ LEVEL"}, {Icon::home, palette::green, "DO MENU"}},
+          result.lastLevel ? 2 : 1, std::move(next));
+  addSubmit(std::move(submit));
+  if (!result.lastLevel) addMenu(std::move(exitMenu));
 }
 
 void G14LevelCompletePanel::addHead(bool lastLevel) {
@@ -65,17 +58,6 @@ void G14LevelCompletePanel::addHead(bool lastLevel) {
       ->setState(2)
       .add<search::StarBurst>("stars", Rect::around(headlineRoom.centre(), 290, 170), 36)
       .play();
-}
-
-void G14LevelCompletePanel::addPoints(Result result) {
-  const Rect room = next(124, 16);
-  add<Box>("", room, {palette::background});
-  addCaption(*this, "", {room.x, room.y + 10, room.width, 20}, "TVOJE SKÓRE");
-  pop(add<TextField>("tf_score", {room.x + 12, room.y + 30, room.width - 24, 60},
-                     {std::to_string(result.score), 50, palette::yellow}));
-  add<TextField>(
-      "tf_gain", {room.x, room.y + 92, room.width, 20},
-      {numbered("ZA LEVEL +", levelPoints) + numbered("  ·  BONUS +", result.bonus), 14, palette::green});
 }
 
 }  // namespace verbolina::g14

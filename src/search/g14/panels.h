@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/column.h"
+#include "tiles/level_end_panel.h"
 #include "ui/effects.h"
 
 namespace verbolina::g14 {
@@ -25,7 +25,7 @@ class G14FoundWordPopup : public Clip {
   TextField& tf;
 };
 
-class G14LevelCompletePanel : public Dialog {
+class G14LevelCompletePanel : public LevelEndPanel {
  public:
   struct Result {
     int bonus, score;
@@ -39,7 +39,6 @@ class G14LevelCompletePanel : public Dialog {
 
  private:
   void addHead(bool lastLevel);
-  void addPoints(Result result);
 
   Rect headlineRoom;
 };

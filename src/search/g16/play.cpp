@@ -11,7 +11,7 @@ constexpr Rect boardArea{grid.offset.x, grid.offset.y, grid.spacing* boardRules.
 constexpr search::WordColumns::Layout listLayout{{0, 73, 95, 42}, 22, 10, 16, palette::black, Font::plain};
 
 // All light, since the letters may lie directly on them.
-constexpr search::Wallpaper::Pattern backgrounds[] = {
+constexpr Wallpaper::Pattern backgrounds[] = {
     {0xA5DCFA, 0xC9ECFD, Icon::cloud, Icon::air},
     {0xBEE593, 0xA8D776, Icon::eco, Icon::grass},
     {0xFFBEDA, 0xFFA5CB, Icon::favorite, Icon::favorite_border},
@@ -59,7 +59,7 @@ Play::Play(WordSearchG16& shell, Mode mode) : shell(shell), rules(mode, shell.se
 }
 
 void Play::addGround() {
-  bc = &shell.add<search::Wallpaper>("bc", backgrounds, chosenBc.read(shell.sopic));
+  bc = &shell.add<Wallpaper>("bc", backgrounds, chosenBc.read(shell.sopic));
   // The list takes the whole width, so its paper is a band without sides.
   shell.add<Box>("", {0, 67, stageArea.width, 99}, {palette::paper, 0});
   bcWhite = &shell.add<Box>("bcWhite", boardArea, {palette::paper, 12});

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "search/board/wallpaper.h"
 #include "search/board/word_columns.h"
 #include "search/board/word_search_board.h"
 #include "search/g16/rules.h"
+#include "tiles/wallpaper.h"
 
 namespace verbolina::g16 {
 
@@ -28,7 +28,7 @@ class Play : public Clip {
   WordSearchG16& shell;
   Rules rules;
 
-  search::Wallpaper* bc;
+  Wallpaper* bc;
   Clip *bcWhite, *mrizka, *h, *holder;
   TextField *tf_limit, *tf_res;
   search::WordSearchBoard* board;

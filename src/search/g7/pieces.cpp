@@ -42,7 +42,7 @@ void addIslands(Clip& parent, Rect box, const std::vector<std::string>& rows,
   }
 }
 
-G7HelpPanel::G7HelpPanel() : Page("JAK HRÁT"), bc(add<search::Wallpaper>("bc", backgrounds, 1)) {
+G7HelpPanel::G7HelpPanel() : Page("JAK HRÁT"), bc(add<Wallpaper>("bc", backgrounds, 1)) {
   child("tf_heading")->raise();
   addExit(*this, "btnClose", [this] { setState(1).setVisible(false); });
   point(Icon::scatter_plot, palette::yellow,

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "search/board/wallpaper.h"
+#include "tiles/wallpaper.h"
 #include "ui/column.h"
 
 namespace verbolina::g7 {
 
 // All dark, since the list is white.
-inline constexpr search::Wallpaper::Pattern backgrounds[] = {
+inline constexpr Wallpaper::Pattern backgrounds[] = {
     {0x14325C, 0x1B3F70, Icon::waves, Icon::sailing},
     {0x0D4348, 0x145359, Icon::anchor, Icon::bubble_chart},
     {0x35245E, 0x432F74, Icon::nightlight, Icon::star},
@@ -45,7 +45,7 @@ class G7HelpPanel : public Page {
   void open(int chosenBc);
 
  private:
-  search::Wallpaper& bc;
+  Wallpaper& bc;
 };
 
 }  // namespace verbolina::g7

@@ -34,7 +34,7 @@ void WordSearchWordFill::picture(Clip& frame) {
 
 void WordSearchWordFill::addBackground() {
   const int chosenBc = sopic["chosenBc"].number(1, std::ssize(backgrounds)).value_or(1);
-  bc = &add<search::Wallpaper>("bc", backgrounds, chosenBc);
+  bc = &add<Wallpaper>("bc", backgrounds, chosenBc);
 }
 
 Button& WordSearchWordFill::addBackgroundButton(Rect box) {

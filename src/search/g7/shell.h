@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/board/wallpaper.h"
 #include "tiles/shell.h"
+#include "tiles/wallpaper.h"
 
 namespace verbolina::g7 {
 
@@ -22,7 +22,7 @@ class WordSearchWordFill : public Shell {
   void gameover();
   void addBackground();
 
-  search::Wallpaper* bc = nullptr;
+  Wallpaper* bc = nullptr;
   int score = 0;
 };
 

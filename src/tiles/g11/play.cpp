@@ -181,10 +181,7 @@ void Play::show() {
 
 void Play::pauseGame() {
   if (mcEnd) return mcEnd->remove();
-  Dialog& dialog = shell.add<Dialog>("mcEnd", "PAUZA", Icon::pause_circle, palette::blue);
-  dialog.paragraph("ČAS STOJÍ A PÍSMENA NA TEBE POČKAJÍ.");
-  dialog.button("btnC", {"POKRAČOVAT", Icon::play_arrow, palette::green}).onDown([this] { pauseGame(); });
-  hold(dialog, pausing);
+  hold(shell.add<PauseDialog>("mcEnd", "btnC", [this] { pauseGame(); }), pausing);
 }
 
 void Play::endGame() {

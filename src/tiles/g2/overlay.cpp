@@ -1,5 +1,6 @@
 #include "tiles/g2/overlay.h"
 
+#include "tiles/dialogs.h"
 #include "tiles/found_words_panel.h"
 #include "tiles/g2/help.h"
 #include "tiles/g2/shell.h"
@@ -15,11 +16,9 @@ T& G2OverlayPanel::show(State state, Args&&... args) {
 }
 
 void G2OverlayPanel::showPause() {
-  Dialog& dialog = show<Dialog>(pause, "PAUZA", Icon::pause_circle, palette::green);
-  dialog.button("btnNo", {"HRÁT DÁL", Icon::play_arrow, palette::green})
-      .onDown(clicking(&G2OverlayPanel::close));
-  dialog.button("btnYes", {"UKONČIT S BODY", Icon::flag}).onDown([this] { shell.game->finish(); });
-  dialog.button("btnMenu", {"DO MENU BEZ BODŮ", Icon::home}).onDown([this] { shell.exit(); });
+  auto& dialog = show<PauseDialog>(pause, "btnNo", clicking(&G2OverlayPanel::close));
+  dialog.addEnd("btnYes", [this] { shell.game->finish(); });
+  dialog.addLeave("btnMenu", [this] { shell.exit(); });
 
   const Rect row = dialog.next(54);
   dialog.add<Button>("btnSettings", layout::cell(row, 0, 3), {.icon = Icon::settings})

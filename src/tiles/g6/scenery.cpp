@@ -2,42 +2,26 @@
 
 #include <algorithm>
 
-#include "platform/utf8.h"
 #include "tiles/g6/board.h"
 #include "ui/effects.h"
 
 namespace verbolina::g6 {
 namespace {
 
-struct Wallpaper {
-  Color ground;
-  Icon motif;
-};
-
-constexpr Wallpaper wallpapers[backgroundCount] = {{palette::background, Icon::none},
-                                                   {0x0B2A3A, Icon::waves},
-                                                   {0x2A1538, Icon::auto_awesome},
-                                                   {0x10281F, Icon::eco},
-                                                   {0x30161F, Icon::favorite}};
+constexpr Wallpaper::Pattern backgrounds[backgroundCount] = {
+    {palette::background, palette::background, Icon::none, Icon::none},
+    {0x0B2A3A, 0x17394A, Icon::waves, Icon::water_drop},
+    {0x2A1538, 0x3A2449, Icon::auto_awesome, Icon::star},
+    {0x10281F, 0x1E382D, Icon::eco, Icon::grass},
+    {0x30161F, 0x42252F, Icon::favorite, Icon::favorite_border}};
 
 constexpr double transitionMs = 400;
 
 }  // namespace
 
-Color groundOf(int bckind) { return wallpapers[bckind - 1].ground; }
+Color groundOf(int bckind) { return backgrounds[bckind - 1].ground; }
 
-void G6Background::paint(const Painter& painter) {
-  constexpr double pitch = 39, side = 24;
-  const Wallpaper& paper = wallpapers[state() - 1];
-  if (paper.motif == Icon::none) return;
-  const std::string motif = encodeUtf8(static_cast<char32_t>(paper.motif));
-  const int cols = static_cast<int>(width() / pitch), rows = static_cast<int>(height() / pitch);
-  const Point first = area().centre() - Point{(cols - 1) * pitch + side, (rows - 1) * pitch - side} * 0.5;
-  for (int row = 0; row < rows; ++row)
-    for (int col = row % 2; col < cols; col += 2)
-      painter.drawText(motif, first + Point{col * pitch, row * pitch}, Font::icons, side,
-                       paper.ground.mixed(palette::white, 0.08));
-}
+G6Background::G6Background(Rect box, int bckind) : Wallpaper(backgrounds, bckind, box) {}
 
 void G6Transition::play(Action launchGame) {
   setState(2).onDown([] {}).raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tiles/wallpaper.h"
 #include "ui/chrome.h"
 
 namespace verbolina::g6 {
@@ -9,13 +10,9 @@ inline constexpr int backgroundCount = 5;
 // The plain colour of a background, from 1.
 Color groundOf(int bckind);
 
-// The pattern that lies on a background's colour; its state is the background.
-class G6Background : public Clip {
+class G6Background : public Wallpaper {
  public:
-  G6Background(Rect box, int bckind) : Clip(box) { setState(bckind); }
-
- private:
-  void paint(const Painter& painter) override;
+  G6Background(Rect box, int bckind);
 };
 
 // A wall of blocks that closes over the menu and opens on the game. State 1 at rest, 2 closing, 3 opening.

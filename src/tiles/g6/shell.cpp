@@ -2,6 +2,7 @@
 
 #include "promo/link_row.h"
 #include "tiles/g6/panels.h"
+#include "tiles/music_switch.h"
 #include "tiles/results.h"
 
 namespace verbolina::g6 {
@@ -17,8 +18,6 @@ constexpr SoundRules soundSwitch{
 G6Shell::G6Shell(const ModuleContext& context) : Shell(context, 288, "brackwhistlefree", soundSwitch) {
   writeDefaults();
   setGround(groundOf(bckind()));
-  // Only here: later the profile may lag behind the switch, and would undo a press.
-  followProfile();
 
   defineScreen("menu", [this] { menu(); });
   defineScreen("game", [this] { game(); });
@@ -45,13 +44,12 @@ void G6Shell::picture(Clip& frame) {
 
 int G6Shell::bckind() const { return sopic["bc"].number(1, backgroundCount).value_or(1); }
 
-void G6Shell::addBackground() { add<G6Background>("bc", stageArea, bckind()); }
+void G6Shell::addBackground() { bc = &add<G6Background>("bc", stageArea, bckind()); }
 
 void G6Shell::setBc() {
   playSound(clickSound);
-  sopic.set("bc", bckind() % backgroundCount + 1);
+  sopic.set("bc", bc->showNext());
   setGround(groundOf(bckind()));
-  child("bc")->setState(bckind());
 }
 
 bool G6Shell::scoringEffect() const { return sopic["scoringEffect"].flag().value_or(true); }
@@ -62,21 +60,14 @@ void G6Shell::showPoints() {
 }
 
 void G6Shell::setMusic(std::string name) {
-  Button& button = add<Button>(std::move(name), layout::topRight(1), {});
-  const auto show = [this, &button] {
-    button.setIcon(music ? Icon::music_note : Icon::music_off);
-    button.setAlpha(music ? 1 : 0.3);
-  };
-  button.onDown([this, show] {
-    if (music) stopSounds();
-    music = !music;
+  add<MusicSwitch>(std::move(name), music, 0.3, [this] {
+    if (!music) stopSounds();
     sopic.set("hudba", music ? 1 : 0);
-    show();
   });
-  show();
 }
 
 void G6Shell::menu() {
+  followProfile();
   stopSounds();
   music = false;
   addBackground();

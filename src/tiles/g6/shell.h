@@ -33,6 +33,7 @@ class G6Shell : public Shell {
   void addBackground();
   void setMusic(std::string name);
 
+  G6Background* bc = nullptr;
   bool music = false;
   bool helped = false;
   std::optional<Rules> rules;  // of the last game

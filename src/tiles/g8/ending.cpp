@@ -20,14 +20,15 @@ using Next = G8LevelEndPanel::Next;
 void G8CardGame::showDialog() {
   phase = Phase::paused;
   shell.playClickSound();
-  mcDialog = add<Dialog>("mcDialog", "PAUZA", Icon::pause_circle);
-  mcDialog->button("btnContinue", {"HRÁT DÁL", Icon::play_arrow, palette::green}).onDown([this] {
-    shell.playClickSound();
-    phase = Phase::playing;
-    mcDialog->remove();
-  });
-  mcDialog->button("btnEnd", {"UKONČIT HRU", Icon::flag}).onDown([this] { showOver(); });
-  mcDialog->button("btnExit", {"DO MENU BEZ BODŮ", Icon::home}).onDown([this] { exitGame(); });
+  mcDialog = add<PauseDialog>("mcDialog", "btnContinue", [this] { continueGame(); });
+  mcDialog->addEnd("btnEnd", [this] { showOver(); });
+  mcDialog->addLeave("btnExit", [this] { exitGame(); });
+}
+
+void G8CardGame::continueGame() {
+  shell.playClickSound();
+  phase = Phase::playing;
+  mcDialog->remove();
 }
 
 void G8CardGame::stopPlay(Phase next) {

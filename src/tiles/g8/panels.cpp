@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/effects.h"
-
 namespace verbolina::g8 {
 namespace {
 
@@ -81,25 +79,16 @@ void G8IntroAnimation::play(Action done) {
 }
 
 G8LevelEndPanel::G8LevelEndPanel(const Outcome& outcome, Action goNext, Action submit, Action exit)
-    : Dialog("", outcome.won ? Icon::emoji_events : Icon::flag,
-             outcome.won ? palette::yellow : palette::coral) {
+    : LevelEndPanel(outcome.won) {
   add<TextField>("tf_level", next(32, 0), {outcome.level, 26});
   add<TextField>("tf2", next(32, 14), {outcome.verdict, 26});
-  addCaption(*this, "", next(18, 0), "TVOJE SKÓRE");
-  pop(add<TextField>("tf_score", next(64, 14), {std::to_string(outcome.score), 52, palette::yellow}));
-
-  button("btnNext", {"DALŠÍ LEVEL", Icon::play_arrow})
-      .setFaces({{Icon::play_arrow, palette::green},
-                 {Icon::replay, palette::green, "ZKUSIT ZNOVU"},
-                 {Icon::replay, palette::green, "NOVÁ HRA"}})
-      .setState(outcome.next)
-      .onDown(std::move(goNext));
-  Button& btnSubmit = button("btnSubmit", {"ODESLAT SKÓRE", Icon::upload});
-  btnSubmit.onDown([&btnSubmit, submit] {
-    btnSubmit.setAlpha(0.2).onDown({});
-    submit();
-  });
-  button("btnExit", {"MENU", Icon::home}).onDown(std::move(exit));
+  addScore(outcome.score);
+  addNext({{Icon::play_arrow, palette::green, "DALŠÍ LEVEL"},
+           {Icon::replay, palette::green, "ZKUSIT ZNOVU"},
+           {Icon::replay, palette::green, "NOVÁ HRA"}},
+          outcome.next, std::move(goNext));
+  addSubmit(std::move(submit));
+  addMenu(std::move(exit));
 }
 
 G8MenuDialog::G8MenuDialog(const std::function<void(int)>& showHowto, Action hideHelp)

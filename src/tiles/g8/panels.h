@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tiles/g8/cards.h"
-#include "ui/column.h"
+#include "tiles/level_end_panel.h"
 
 namespace verbolina::g8 {
 
@@ -21,8 +21,7 @@ class G8IntroAnimation : public Clip {
   std::vector<LetterStack*> cards;
 };
 
-// Ends a level, won or lost.
-class G8LevelEndPanel : public Dialog {
+class G8LevelEndPanel : public LevelEndPanel {
  public:
   // The states of `btnNext`.
   enum Next { nextLevel = 1, retry, newGame };

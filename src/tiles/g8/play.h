@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/screens.h"
+#include "tiles/dialogs.h"
 #include "tiles/g8/panels.h"
 
 namespace verbolina::g8 {
@@ -40,6 +41,7 @@ class G8CardGame : public Screens {
   void addScore(int points);
 
   void showDialog();
+  void continueGame();
   void stopPlay(Phase next);
   void exitGame();
 
@@ -70,7 +72,7 @@ class G8CardGame : public Screens {
   Clip* barva;
   ColourFace* comboFace;
   Button *mcSubmit, *btnNew;
-  Ref<Dialog> mcDialog;
+  Ref<PauseDialog> mcDialog;
 };
 
 }  // namespace verbolina::g8

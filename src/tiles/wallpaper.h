@@ -5,7 +5,7 @@
 #include "stage/shapes.h"
 #include "ui/icon.h"
 
-namespace verbolina::search {
+namespace verbolina {
 
 // A background that the player can change. Each state is a colour strewn with two small pictures.
 class Wallpaper : public Clip {
@@ -15,8 +15,9 @@ class Wallpaper : public Clip {
     Icon motif, otherMotif;
   };
 
-  // The patterns must outlive the wallpaper.
-  Wallpaper(std::span<const Pattern> patterns, int chosen);
+  // The patterns must outlive the wallpaper. One that is smaller than the stage is a sample with round
+  // corners.
+  Wallpaper(std::span<const Pattern> patterns, int chosen, Rect box = stageArea);
 
   // After the last state comes the first. Returns the new one.
   int showNext();
@@ -27,4 +28,4 @@ class Wallpaper : public Clip {
   std::span<const Pattern> patterns;
 };
 
-}  // namespace verbolina::search
+}  // namespace verbolina

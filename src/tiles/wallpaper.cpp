@@ -1,13 +1,14 @@
-#include "search/board/wallpaper.h"
+#include "tiles/wallpaper.h"
 
 #include "platform/utf8.h"
 
-namespace verbolina::search {
+namespace verbolina {
 namespace {
 
-void strew(const Painter& painter, const Wallpaper::Pattern& pattern) {
-  constexpr int columns = 5, rows = 12;
-  constexpr double pitch = stageArea.width / columns, rowPitch = stageArea.height / rows;
+void strew(const Painter& painter, Rect area, const Wallpaper::Pattern& pattern) {
+  const int columns = static_cast<int>(std::round(area.width / 78));
+  const int rows = static_cast<int>(std::round(area.height / 58));
+  const double pitch = area.width / columns, rowPitch = area.height / rows;
   for (int row = 0; row < rows; ++row) {
     const bool odd = row % 2 == 1;
     const double size = odd ? 22 : 34;
@@ -21,7 +22,8 @@ void strew(const Painter& painter, const Wallpaper::Pattern& pattern) {
 
 }  // namespace
 
-Wallpaper::Wallpaper(std::span<const Pattern> patterns, int chosen) : Clip(stageArea), patterns(patterns) {
+Wallpaper::Wallpaper(std::span<const Pattern> patterns, int chosen, Rect box)
+    : Clip(box), patterns(patterns) {
   setState(chosen);
 }
 
@@ -30,8 +32,12 @@ int Wallpaper::showNext() { return setState(state() % static_cast<int>(patterns.
 void Wallpaper::showState() {
   const Pattern& pattern = patterns[state() - 1];
   removeChildren();
-  add<Backdrop>("", pattern.ground);
-  add<Art>("", area(), [&pattern](const Painter& painter) { strew(painter, pattern); });
+  if (box() == stageArea)
+    add<Backdrop>("", pattern.ground);
+  else
+    add<Box>("", area(), {pattern.ground});
+  if (pattern.motif == Icon::none) return;
+  add<Art>("", area(), [this, &pattern](const Painter& painter) { strew(painter, area(), pattern); });
 }
 
-}  // namespace verbolina::search
+}  // namespace verbolina

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/chrome.h"
+
+namespace verbolina {
+
+// The button beside the sound switch. While the music is off it dims to `silentAlpha`, or, if that is 1,
+// shows state 2.
+class MusicSwitch : public Button {
+ public:
+  // A press turns `music` over, and then runs `switched`.
+  MusicSwitch(bool& music, double silentAlpha, Action switched);
+};
+
+}  // namespace verbolina
