@@ -136,8 +136,9 @@ void LeaderboardPanel::showResults() {
     });
     tabs.push_back(&tab);
   }
-  list = &add<ScrollView>("list", band(152, 474));
+  holder = &add<ScrollView>("holder", band(152, 474));
   mcLoading = &add<Indicator>("mcLoading", band(300, 132));
+  mcEmpty = &add<Indicator>("mcEmpty", mcLoading->box()).setState(Indicator::empty).setVisible(false);
   decorate();
   selectTab(Period::allTime);
   if (key().gameMode != 0) load(Period::allTime);
@@ -148,8 +149,9 @@ void LeaderboardPanel::selectTab(Period period) {
 }
 
 void LeaderboardPanel::load(Period period) {
-  list->content.removeChildren();
-  list->scrollTo(0);
+  holder->removeChildren();
+  holder->scrollTo(0);
+  mcEmpty->setVisible(false);
   mcLoading->setState(Indicator::loading).setVisible(true);
   request.send(boardRequest(services.settings, key(), period),
                [this](const auto& reply) { onResLoad(reply); });
@@ -163,9 +165,8 @@ void LeaderboardPanel::onResLoad(const std::optional<std::string>& reply) {
   }
   mcLoading->setVisible(false);
   for (int index = 0; index < std::ssize(*rows); ++index)
-    decorateRow(list->content.add<Entry>("", list->width(), index, (*rows)[index]), index);
-  if (rows->empty())
-    list->content.add<Indicator>("mcEmpty", {0, 148, list->width(), 132}).setState(Indicator::empty);
+    decorateRow(holder->add<Entry>("", holder->width(), index, (*rows)[index]), index);
+  mcEmpty->setVisible(rows->empty());
 }
 
 }  // namespace verbolina

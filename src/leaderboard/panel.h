@@ -78,7 +78,8 @@ class LeaderboardPanel : public Clip {
   Dialog* consent = nullptr;
 
   std::vector<Button*> tabs;
-  ScrollView* list = nullptr;
+  ScrollView* holder = nullptr;
+  Clip* mcEmpty = nullptr;
   Indicator* mcLoading = nullptr;
 };
 

@@ -13,10 +13,11 @@ constexpr double tileRowWidth = 406, tileScale = layout::contentWidth / tileRowW
 TileList::TileList(const Services& services, std::string title, Rect window)
     : Page(std::move(title)),
       services(services),
-      list(add<ScrollView>("list", Rect::around(window.centre(), tileRowWidth, window.height / tileScale))),
+      holder(
+          add<ScrollView>("holder", Rect::around(window.centre(), tileRowWidth, window.height / tileScale))),
       mcLoading(addNotice("mcLoading", Icon::hourglass_top, "NAČÍTÁM…")),
       request(*this, services.network) {
-  list.setScale(tileScale);
+  holder.setScale(tileScale);
 }
 
 Clip& TileList::addNotice(std::string name, Icon icon, std::string text) {
@@ -36,12 +37,12 @@ void TileList::show(const std::vector<Row>& rows) {
   mcLoading.setVisible(false);
   for (int index = 0; index < std::ssize(rows); ++index) addTile(rows[index], index);
   if (rows.empty()) addNotice("mcEmpty", Icon::inbox, "ZATÍM TU NIC NENÍ");
-  if (list.range() == 0) return;
+  if (holder.range() == 0) return;
 
   // A finger cannot drag the list by a tile, since the press opens its link.
   const auto addPager = [this](const char* name, int place, Icon icon, double pages) {
     add<Button>(name, layout::cell(layout::bottom, place, 2), {.icon = icon}).onDown([this, pages] {
-      list.scrollBy(pages * list.height());
+      holder.scrollBy(pages * holder.height());
     });
   };
   addPager("btnUp", 0, Icon::expand_less, -0.75);
@@ -69,7 +70,7 @@ MoreGamesGrid::MoreGamesGrid(Module& module, Clip& container)
 
 void MoreGamesGrid::addTile(const Row& row, int index) {
   constexpr int perRow = 4;
-  auto& tile = holder().add<PhotoHolder>("tile", services, PhotoHolder___loading);
+  auto& tile = holder.add<PhotoHolder>("tile", services, PhotoHolder___loading);
   if (typ == "premium") tile.btnGet.setState(2);
   const int line = index / perRow;
   tile.moveTo({103.0 * (index % perRow), line * (tile.height() + 15)});
@@ -84,7 +85,7 @@ RecentScoresList::RecentScoresList(Module& module)
 }
 
 void RecentScoresList::addTile(const Row& row, int index) {
-  auto& tile = holder().add<PhotoHolder>("tile", services, copy);
+  auto& tile = holder.add<PhotoHolder>("tile", services, copy);
   tile.moveTo({0, index * (tile.height() + 5)});
   tile.loadImage(row.image, row.link);
   tile.setLines(row.nick, "scored " + row.score + " points!");

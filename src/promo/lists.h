@@ -19,13 +19,12 @@ class TileList : public Page {
   virtual void addTile(const Row& row, int index) = 0;
 
   const Services& services;
-  Clip& holder() { return list.content; }
+  ScrollView& holder;
 
  private:
   void show(const std::vector<Row>& rows);
   Clip& addNotice(std::string name, Icon icon, std::string text);
 
-  ScrollView& list;
   Clip& mcLoading;
   WebRequest request;
 };

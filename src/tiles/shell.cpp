@@ -61,7 +61,7 @@ void Shell::followOwnKey() {
 }
 
 TextField& Shell::addMenuHead(double y) {
-  addExit(*this, "btnQuit", [this] { goHlavni(); });
+  btnQuit = addExit(*this, "btnQuit", [this] { goHlavni(); });
   addTileTitle(*this, "logo", layout::band(y, 64), info.title, info.accent);
   TextField& line = addCaption(*this, "tf_line", layout::band(y + 74, 22), info.line);
   line.setColor(quietInk());

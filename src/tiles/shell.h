@@ -74,6 +74,7 @@ class Shell : public Module {
 
   bool audio = true;
   int overall = 0;
+  Ref<Button> btnQuit;
 
  private:
   void mute();

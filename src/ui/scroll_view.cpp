@@ -1,20 +1,29 @@
 #include "ui/scroll_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/palette.h"
 
 namespace verbolina {
 
-ScrollView::ScrollView(Rect box, std::string contentName) : Clip(box), content(add(std::move(contentName))) {
+ScrollView::ScrollView(Rect box) : Clip(box) {
   mask();
-  onDown([this](Point at) { grip = at.y - content.position().y; });
+  onDown([this](Point at) { grip = at.y + hiddenAbove; });
   onDrag([this](Point at) { scrollTo(grip - at.y); });
 }
 
-double ScrollView::range() const { return std::max(content.area().bottom() - height(), 0.0); }
+double ScrollView::range() const {
+  double end = 0;
+  for (const auto& child : children())
+    if (child->visible()) end = std::max(end, child->box().bottom());
+  return std::max(hiddenAbove + end - height(), 0.0);
+}
 
-void ScrollView::scrollTo(double offset) { content.moveTo({0, -std::clamp(offset, 0.0, range())}); }
+void ScrollView::scrollTo(double offset) {
+  const double before = std::exchange(hiddenAbove, std::clamp(offset, 0.0, range()));
+  for (const auto& child : children()) child->moveTo(child->position() + Point{0, before - hiddenAbove});
+}
 
 bool ScrollView::scrolled(double distance) {
   scrollBy(distance);
@@ -25,7 +34,7 @@ void ScrollView::paint(const Painter& painter) {
   const double hidden = range();
   if (hidden <= 0) return;
   const double thumb = std::max(height() * height() / (height() + hidden), 28.0);
-  const double top = (height() - thumb) * -content.position().y / hidden;
+  const double top = (height() - thumb) * hiddenAbove / hidden;
   painter.fillRect({width() + 4, top, 4, thumb}, 2, palette::quietText.faded(0.6));
 }
 

@@ -4,22 +4,21 @@
 
 namespace verbolina {
 
-// A window on a `content` that may be taller; scrolls by drag and by wheel.
+// A window on children that may reach below it; moves them by drag and by wheel.
 class ScrollView : public Clip {
  public:
-  explicit ScrollView(Rect box, std::string contentName = "holder");
+  explicit ScrollView(Rect box);
 
   void scrollTo(double offset);
-  void scrollBy(double distance) { scrollTo(distance - content.position().y); }
+  void scrollBy(double distance) { scrollTo(hiddenAbove + distance); }
   // How much of the content does not fit.
   double range() const;
-
-  Clip& content;
 
  private:
   bool scrolled(double distance) override;
   void paint(const Painter& painter) override;
 
+  double hiddenAbove = 0;
   double grip = 0;  // where in the content the finger holds it
 };
 

@@ -134,6 +134,9 @@ TEST(Overlay, RowsScrollByDragAndWheel) {
   EXPECT_EQ(player.texts("tf_id").front(), "15.");
   player.app().wheel({200, 400}, 1e6);
   EXPECT_EQ(player.texts("tf_id").back(), "100.");
+  player.tap("leader.btn2");
+  player.wait(0);
+  EXPECT_NEAR(player.clip("leader.holder.#0").box.y, player.clip("leader.holder").box.y, 0.01);
 }
 
 TEST(Overlay, ModeZeroIsLeftOutOfTheRequestAndLoadsNoBoard) {

@@ -49,7 +49,7 @@ int Player::sendScore() {
 std::optional<int> Player::readBoard() {
   wait(0);
   std::optional<int> best;
-  if (!sees("mcEmpty")) best = number("leader.list.holder.#0.tf_score");
+  if (!sees("mcEmpty")) best = number("leader.holder.#0.tf_score");
   tap("leader.btnClose");
   return best;
 }

@@ -103,9 +103,8 @@ void G10Shell::showChoice(bool choosing) {
   for (Clip* piece : choicePieces) piece->setVisible(choosing);
   child("logo")->tween({.y = choosing ? logoY - 16 : logoY}, 200, Ease::out);
   // The corner always leads one step back, so the way out of the game moves over.
-  auto& btnQuit = static_cast<Button&>(*child("btnQuit"));
-  btnQuit.moveTo(layout::topLeft(choosing ? 1 : 0).origin());
-  btnQuit.setIcon(choosing ? Icon::home : Icon::arrow_back);
+  btnQuit->moveTo(layout::topLeft(choosing ? 1 : 0).origin());
+  btnQuit->setIcon(choosing ? Icon::home : Icon::arrow_back);
 }
 
 void G10Shell::startG(int mode) {
