@@ -87,12 +87,22 @@ void TextField::paint(const Painter& painter) {
   double baseline = top + (pitch + layout.size * capitalHeight) / 2;
   for (const Line& line : layout.lines) {
     const Point start{(width() - line.width) * lean, baseline};
+    if (outline) paintOutline(painter, line.text, start);
     if (letterColors.empty())
       painter.drawText(line.text, start, look.font, layout.size, look.color);
     else
       paintLetters(painter, line.text, start);
     baseline += pitch;
   }
+}
+
+// A canvas can only fill text, so the rim is made of copies around it.
+void TextField::paintOutline(const Painter& painter, const std::string& line, Point start) const {
+  constexpr double rimShare = 0.06;
+  constexpr Point around[] = {{1, 0},  {0.7, 0.7},   {0, 1},  {-0.7, 0.7},
+                              {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}};
+  for (const Point way : around)
+    painter.drawText(line, start + way * (layout.size * rimShare), look.font, layout.size, *outline);
 }
 
 void TextField::paintLetters(const Painter& painter, const std::string& line, Point start) const {

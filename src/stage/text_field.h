@@ -27,6 +27,8 @@ class TextField : public Clip {
   void setText(const std::string& text) { change(look.text, text); }
   void setText(int number) { setText(std::to_string(number)); }
   void setColor(Color color) { change(look.color, color); }
+  // A rim around the letters, for light text on a bright ground.
+  void setOutline(std::optional<Color> color) { change(outline, color); }
   // A colour for each letter of a one-line text; letters beyond the list have the field's own.
   void setLetterColors(const std::vector<Color>& colors) { change(letterColors, colors); }
 
@@ -49,10 +51,12 @@ class TextField : public Clip {
 
   void layOut(Fonts& fonts);
   std::vector<Line> linesAt(Fonts& fonts, double size) const;
+  void paintOutline(const Painter& painter, const std::string& line, Point start) const;
   void paintLetters(const Painter& painter, const std::string& line, Point start) const;
 
   Look look;
   std::vector<Color> letterColors;
+  std::optional<Color> outline;
   Layout layout;
 };
 

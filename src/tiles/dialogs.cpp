@@ -3,8 +3,7 @@
 namespace verbolina {
 
 ResumeDialog::ResumeDialog(const std::string& saved, Action resume, Action restart)
-    : Dialog("MÁŠ ROZEHRANOU HRU", Icon::save, palette::blue) {
-  paragraph(saved, "tf_saved");
+    : Dialog("MÁŠ ROZEHRANOU HRU", Icon::save, palette::blue), tf_saved(paragraph(saved, "tf_saved")) {
   const auto choosing = [this](Action choice) {
     return [this, choice] {
       hide();

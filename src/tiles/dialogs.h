@@ -9,6 +9,9 @@ class ResumeDialog : public Dialog {
  public:
   // `saved` describes the saved game, such as "BODY: 120".
   ResumeDialog(const std::string& saved, Action resume, Action restart);
+
+ protected:
+  TextField& tf_saved;
 };
 
 // The pause. Each game names its buttons, and their handlers decide whether it hides.

@@ -29,7 +29,8 @@ void addStats(Clip& parent, const std::vector<Stat>& stats, Rect row) {
     const Rect middle{cell.x + 8, cell.centre().y, cell.width - 16, 0};
     addPanel(parent, cell);
     addCaption(parent, "", {middle.x, middle.y - 29, middle.width, 20}, stat.caption);
-    parent.add<TextField>(stat.name, {middle.x, middle.y - 6, middle.width, 34}, {stat.value, 24});
+    parent.add<TextField>(stat.name, {middle.x, middle.y - 6, middle.width, 34},
+                          {stat.value, 24, stat.color});
   }
 }
 

@@ -14,6 +14,7 @@ struct Stat {
   std::string name;  // of the value's text field
   std::string caption;
   std::string value;
+  Color color = palette::white;
 };
 
 // A row of small panels, each a caption over a value.
