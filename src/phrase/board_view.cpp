@@ -8,7 +8,9 @@ namespace {
 
 constexpr double gapShare = 0.085, reachShare = 0.42, lineShare = 0.24;
 constexpr double ringTileShare = 0.235, ringRadiusShare = 0.335;
-constexpr double litScale = 0.86;
+// A stroke across the ring passes close by the tile that it skips.
+constexpr double ringReachShare = 0.36;
+constexpr double litScale = 0.86, whiteLitScale = 0.8;
 constexpr double moveMs = 240;
 
 Point pitchOf(Rect box, const Grid& grid) {
@@ -51,7 +53,8 @@ std::optional<int> BoardView::cellUnder(Point at) const {
 
 std::optional<int> BoardView::cellNear(Point at) const {
   const auto cell = cellUnder(at);
-  const double reach = reachShare * std::min(pitch.x, pitch.y);
+  const double share = shown.connection == Connection::ring ? ringReachShare : reachShare;
+  const double reach = share * std::min(pitch.x, pitch.y);
   return cell && distance(at, tileBox(*cell).centre()) <= reach ? cell : std::nullopt;
 }
 
@@ -64,18 +67,18 @@ void BoardView::showTile(int cell) {
   TileClip& clip = *clips[cell];
   const Tile& tile = shown.tiles[cell];
   const bool isLit = std::find(lit.begin(), lit.end(), cell) != lit.end();
-  clip.setVisible(shown.hasTile(cell)).setScale(isLit ? litScale : 1);
+  const double shrunk = whiteTrail ? whiteLitScale : litScale;
+  clip.setVisible(shown.hasTile(cell)).setScale(isLit ? shrunk : 1);
   clip.setLetter(tile.letter);
   clip.setValue(getPointsen(tile.letter));
   clip.setColor(palette::paper);
   if (dress) dress(clip, tile);
   // A tile with a colour of its own keeps it, since that colour scores.
   if (isLit && clip.bc.color() == palette::paper) clip.setColor(litColor.mixed(palette::white, 0.5));
-  if (shadesRest && !isLit && lit.size() > 1)
-    clip.bc.setColor(clip.bc.color().mixed(palette::background, 0.4));
 }
 
 void BoardView::showTrail(const Path& path, Color color, std::optional<Point> finger) {
+  if (whiteTrail) color = palette::white;
   if (path != lit || color != litColor) {
     lit = path;
     litColor = color;

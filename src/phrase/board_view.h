@@ -33,8 +33,8 @@ class BoardView : public Clip {
   void slide(int cell, int from);
   void deal();
 
-  // Darkens the tiles off the trail, for a board too colourful for a trail to stand out.
-  bool shadesRest = false;
+  // On a board of all colours only a broad white trail stands out.
+  bool whiteTrail = false;
 
  private:
   Point centreOf(int column, int row) const;

@@ -39,11 +39,23 @@ BoardView& addStill(Clip& parent, Rect box, const Grid& grid, std::string_view t
   return view;
 }
 
-void addWordPages(Clip& parent, Rect box, const FoundWords& found, int rows) {
+void addExample(Column& page, std::string_view text, const Path& word, std::string sum, Dress dress) {
+  const std::vector<std::string> rows = split(text, '\n');
+  const Grid grid{static_cast<int>(split(rows.front(), ' ').size()), static_cast<int>(rows.size()),
+                  Connection::neighbours};
+  const double width = 60.0 * grid.columns, height = 64.0 * grid.rows;
+  const double sumHeight = 20.0 * static_cast<double>(split(sum, '\n').size());
+  Box& panel = page.add<Box>("", page.next(height + sumHeight + 34, 16), {palette::quiet.faded(0.45)});
+  panel.add<TextField>("", {12, height + 22, panel.width() - 24, sumHeight},
+                       {std::move(sum), 14, palette::yellow});
+  addStill(panel, {(panel.width() - width) / 2, 14, width, height}, grid, text, word, std::move(dress));
+}
+
+TextField& addWordPages(Clip& parent, Rect box, const FoundWords& found, int rows) {
   constexpr double headHeight = 58;
   addPanel(parent, box);
-  parent.add<TextField>("tf_a", {box.x + 56, box.y, box.width - 112, headHeight},
-                        {numbered("NALEZENÁ SLOVA (", found.count()) + ")", 17});
+  auto& tf_a = parent.add<TextField>("tf_a", {box.x + 56, box.y, box.width - 112, headHeight},
+                                     {numbered("NALEZENÁ SLOVA (", found.count()) + ")", 17});
   Clip& btnPrev = parent.add<Button>("btnPrev", {box.x + 8, box.y + 8, 44, 44}, {.icon = Icon::chevron_left});
   Clip& btnNext =
       parent.add<Button>("btnNext", {box.right() - 52, box.y + 8, 44, 44}, {.icon = Icon::chevron_right});
@@ -63,6 +75,7 @@ void addWordPages(Clip& parent, Rect box, const FoundWords& found, int rows) {
   btnPrev.onDown([turn] { turn(-1); });
   btnNext.onDown([turn] { turn(1); });
   turn(0);
+  return tf_a;
 }
 
 RatePrompt::RatePrompt(Rect box, const Services& services) : Box(box, {palette::panel}), services(services) {

@@ -34,9 +34,12 @@ void explainValue(Column& page);
 BoardView& addStill(Clip& parent, Rect box, const Grid& grid, std::string_view text, const Path& word,
                     Dress dress = {});
 
+// A worked example on a page: such a still on a panel, with the sum beneath it.
+void addExample(Column& page, std::string_view text, const Path& word, std::string sum, Dress dress = {});
+
 // A panel with the found words, `rows` to a page, and `btnPrev` and `btnNext` at the ends of its heading
-// `tf_a`. All are children of `parent`.
-void addWordPages(Clip& parent, Rect box, const FoundWords& found, int rows);
+// `tf_a`, which is returned. All are children of `parent`.
+TextField& addWordPages(Clip& parent, Rect box, const FoundWords& found, int rows);
 
 // A strip that asks for a rating in state 1 and thanks for it in state 2. Its buttons send it out of view.
 class RatePrompt : public Box {

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "phrase/g1/shell.h"
+#include "phrase/g1/widgets.h"
 #include "tiles/dialogs.h"
 #include "ui/effects.h"
 
@@ -10,6 +11,13 @@ namespace {
 
 constexpr Sound ringSound{"ringSound", Tune::joker};
 constexpr Rect ringButton{152, layout::bottom.y, 222, layout::bottom.height};
+
+class fenwiddle_savedialog_50 : public ResumeDialog {
+ public:
+  fenwiddle_savedialog_50(const Rules& saved, Action resume, Action restart)
+      : ResumeDialog(numbered("BODY: ", saved.score.value()) + numbered(", SLOVA: ", saved.found.count()),
+                     std::move(resume), std::move(restart)) {}
+};
 
 }  // namespace
 
@@ -26,23 +34,20 @@ G1Game::G1Game(G1Shell& shell, Rules& rules)
   showProgress();
 }
 
-void G1Game::offer(const Rules& saved) {
-  const auto choosing = [this](bool playSave) {
-    return [this, playSave] {
-      shell.child("btnMute2")->setVisible(true);
+void G1Game::offer(const Rules& saved, const Action& chosen) {
+  const auto choosing = [this, chosen](bool playSave) {
+    return [this, chosen, playSave] {
+      chosen();
       if (!playSave) return shell.startAnew();
       rules.load(shell.savedGames, shell.gameMode);
       start();
     };
   };
-  shell.child("btnMute2")->setVisible(false);
-  add<ResumeDialog>("savedialog",
-                    numbered("BODY: ", saved.score.value()) + numbered(", SLOVA: ", saved.found.count()),
-                    choosing(true), choosing(false));
+  add<fenwiddle_savedialog_50>("savedialog", saved, choosing(true), choosing(false));
 }
 
 void G1Game::addProgress() {
-  Box& sc4 = addPanel(shell, layout::band(552, 54), "sc4");
+  Clip& sc4 = shell.add<G1FixedThemeBox>("sc4", layout::band(552, 54));
   addCaption(sc4, "", {16, 0, 190, sc4.height()}, "SLOVA DO NOVÉHO KRUHU", Align::left);
   for (int i = 0; i < wordsPerRing; ++i)
     pips.push_back(&sc4.add<Box>("", {222.0 + 25 * i, 17, 20, 20}, {palette::background, 10}));
@@ -77,6 +82,6 @@ void G1Game::progressed() {
   shell.saveGame();
 }
 
-void G1Game::finished() { shell.gotoScreen("over"); }
+void G1Game::finished() { shell.exitGame(); }
 
 }  // namespace verbolina::g1

@@ -15,8 +15,8 @@ class G1Game : public phrase::PlayArea {
  public:
   G1Game(G1Shell& shell, Rules& rules);
 
-  // Asks whether to continue the game that `saved` holds.
-  void offer(const Rules& saved);
+  // Asks whether to continue the game that `saved` holds; `chosen` runs before either answer takes effect.
+  void offer(const Rules& saved, const Action& chosen);
 
  private:
   void scored(const phrase::Scored& word, const phrase::Path& path) override;

@@ -3,10 +3,8 @@
 #include <utility>
 
 #include "phrase/deal.h"
-#include "phrase/g1/play.h"
 #include "phrase/g1/widgets.h"
 #include "promo/link_row.h"
-#include "tiles/countdown.h"
 #include "tiles/music_switch.h"
 #include "tiles/results.h"
 #include "ui/effects.h"
@@ -89,10 +87,10 @@ void G1Shell::picture(Clip& frame) {
   phrase::addStill(frame, disc, phrase::ringGrid, "S K P A J O T", {0, 2, 5, 4, 1, 3});
 }
 
-void G1Shell::beginScreen(const std::string& muteName) {
+Clip& G1Shell::beginScreen(const std::string& muteName) {
   add<G1ThemedBackdrop>("bc");
-  setMute(*this, muteName);
   setMusic();
+  return setMute(*this, muteName);
 }
 
 void G1Shell::menu() {
@@ -100,7 +98,7 @@ void G1Shell::menu() {
   stopSounds();
   musicPlaying = false;
   beginScreen("btnMute");
-  addMenuHead(76);
+  tf_line = addMenuHead(76);
   promo::LinkRow(*this).phoneMore();
   // The top row has no room for these two, so they flank the line under the title.
   promo::LinkRow(*this, {layout::topLeft(0).moved(0, 124), layout::topRight(0).moved(0, 124)})
@@ -143,8 +141,7 @@ void G1Shell::setBc(int theme) {
   for (const char* name : {"bc", "info", "prepinac"})
     if (Clip* themed = child(name)) themed->setState(theme);
   if (Clip* mcWords = child("mcWords")) mcWords->child("info")->setState(theme);
-  if (auto* line = static_cast<TextField*>(child("tf_line")))
-    line->setColor(theme == 1 ? palette::quiet : palette::quietText);
+  if (tf_line) tf_line->setColor(theme == 1 ? palette::quiet : palette::quietText);
 }
 
 void G1Shell::setMusic() {
@@ -162,31 +159,34 @@ void G1Shell::playMusic() {
 void G1Shell::game() {
   rules.emplace(services.words, services.random, phrase::modeOf(modes, gameMode).terms,
                 gameMode == classicMode);
-  beginScreen("btnMute2");
+  Clip& btnMute2 = beginScreen("btnMute2");
   addExit(
       *this, "btnSave", [this] { saveAndLeave(); }, Icon::save);
-  add<Button>("btnExit", layout::topLeft(1), {.icon = Icon::flag}).onDown(goes("over"));
+  add<Button>("btnExit", layout::topLeft(1), {.icon = Icon::flag}).onDown([this] { exitGame(); });
   addThemeSwitch({layout::margin, layout::bottom.y, 60, 60});
   add<G1EffectsSettings>("mcEffects", {layout::margin + 68, layout::bottom.y, 60, 60}, explosions);
   add<G1ThemedOverlay>("info", ringArea, ringArea.width / 2);
-  auto& play = add<G1Game>("game", *this, *rules);
-  add<Countdown>("lvlInfo", Rect::around(ringArea.centre(), 104, 110));
+  play = add<G1Game>("game", *this, *rules);
+  lvlInfo = add<Countdown>("lvlInfo", Rect::around(ringArea.centre(), 104, 110));
   setBc(bcc);
   if (music) playMusic();
 
   Rules saved = *rules;
-  saved.load(savedGames, gameMode) ? play.offer(saved) : countDown(1);
+  if (!saved.load(savedGames, gameMode)) return countDown(1);
+  btnMute2.setVisible(false);
+  play->offer(saved, [&btnMute2] { btnMute2.setVisible(true); });
 }
 
 void G1Shell::countDown(int firstStep) {
+  constexpr int lastStep = 75;
   const auto at = [firstStep](int step) { return (step - firstStep) * stepMs; };
-  static_cast<Countdown*>(child("lvlInfo"))
-      ->play(
-          {at(2), at(25), at(50), at(75)}, [this] { playSound(combo, 1, 0, 60); },
-          [this] {
-            playSound(StoneHit, 1, 0, 70);
-            static_cast<G1Game*>(child("game"))->start();
-          });
+  lvlInfo->play(
+      {at(2), at(25), at(50), at(lastStep)}, [this] { playSound(combo, 1, 0, 60); },
+      [this] {
+        playSound(StoneHit, 1, 0, 70);
+        lvlInfo->setState(lastStep);
+        play->start();
+      });
 }
 
 void G1Shell::startAnew() {
@@ -213,21 +213,11 @@ void G1Shell::over() {
   submitSc(score);
 
   beginScreen("btnMute3");
-  addExit(
-      *this, "btnMenu",
-      [this] {
-        playSound(clickSound);
-        gotoScreen("menu");
-      },
-      Icon::home);
-  addFinalScore(*this, score, info.accent);
-  addStats(*this,
-           {{"tf_mode", "REŽIM", mode.title}, {"tf_found", "SLOVA", std::to_string(rules->found.count())}},
-           layout::band(326, 70));
-  const std::vector<FoundWord> words = rules->found.newSort();
-  addStats(*this, {{"tf_bestWord", "NEJLEPŠÍ SLOVO", words.empty() ? "–" : words.front().word}},
-           layout::band(404, 70));
-  addTotal("score", "", layout::band(482, 60));
+  addExit(*this, "btnMenu", [this] {
+    playSound(clickSound);
+    gotoScreen("menu");
+  });
+  addSummary(score, mode.title);
   // Sending the total changes `gameMode`.
   add<Button>("btnStart3", layout::bottom, {"HRÁT ZNOVU", Icon::replay, palette::green})
       .onDown([this, &mode] {
@@ -236,6 +226,18 @@ void G1Shell::over() {
       });
   addWords();
   setBc(bcc);
+}
+
+void G1Shell::addSummary(int score, const char* modeTitle) {
+  add<Box>("", layout::topMiddle, {palette::panel, layout::topMiddle.height / 2});
+  add<TextField>("tf_mode", layout::topMiddle.inset(12, 0), {modeTitle, 15});
+  addFinalScore(*this, score, info.accent);
+  const std::vector<FoundWord> words = rules->found.newSort();
+  addStats(*this,
+           {{"tf_found", "SLOVA", std::to_string(words.size())},
+            {"tf_bestWord", "NEJLEPŠÍ SLOVO", words.empty() ? "–" : words.front().word}},
+           layout::band(328, 110));
+  addTotal("score", "", layout::band(448, 60));
 }
 
 void G1Shell::addWords() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "phrase/g1/rules.h"
+#include "phrase/g1/play.h"
+#include "tiles/countdown.h"
 #include "tiles/shell.h"
 
 namespace verbolina::g1 {
@@ -15,6 +16,7 @@ class G1Shell : public Shell {
   static void picture(Clip& frame);
 
   void saveGame();
+  void exitGame() { gotoScreen("over"); }
   // Drops the mode's saved game and counts down to a new one.
   void startAnew();
   void showMoreGames() override { services.device.openLink(services.settings.makerStorePage); }
@@ -28,7 +30,8 @@ class G1Shell : public Shell {
   void game();
   void over();
 
-  void beginScreen(const std::string& muteName);
+  // Returns the sound switch.
+  Clip& beginScreen(const std::string& muteName);
   void addThemeSwitch(Rect box);
   void setBc(int theme);
   void setMusic();
@@ -36,9 +39,13 @@ class G1Shell : public Shell {
 
   void countDown(int firstStep);
   void saveAndLeave();
+  void addSummary(int score, const char* modeTitle);
   void addWords();
 
   std::optional<Rules> rules;
+  Ref<G1Game> play;
+  Ref<Countdown> lvlInfo;
+  Ref<TextField> tf_line;
   bool music = true;
   bool musicPlaying = false;
 };

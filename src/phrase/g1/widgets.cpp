@@ -8,6 +8,10 @@ void G1ThemedBackdrop::showState() { setColor(state() == 1 ? 0xE4E7F7 : palette:
 
 void G1ThemedOverlay::showState() { setColor(state() == 1 ? 0x46509A : palette::panel); }
 
+G1FixedThemeBox::G1FixedThemeBox(Rect box) : Clip(box) {
+  add<G1ThemedOverlay>("bc", area(), 16.0).setState(2);
+}
+
 G1ModePanel::G1ModePanel(G1Shell& shell)
     : Page("JAK HRÁT"), shell(shell), bc(add<G1ThemedOverlay>("bc", layout::band(72, 112), 16.0)) {
   next(108);

@@ -24,6 +24,12 @@ class G1ThemedOverlay : public Box {
   void showState() override;
 };
 
+// A panel that stays dark in both themes.
+class G1FixedThemeBox : public Clip {
+ public:
+  explicit G1FixedThemeBox(Rect box);
+};
+
 // A mode's rules with its start and its leaderboard. Closed in state 1, open in state 2.
 class G1ModePanel : public Page {
  public:

@@ -30,7 +30,7 @@ G12Game::G12Game(G12Shell& shell, Rules& rules)
 
 void G12Game::progressed() {
   tf_recent->setText(recentWords(rules.found));
-  shell.sopic.set(rules.saved());
+  if (rules.underWay()) shell.sopic.set(rules.saved());
 }
 
 void G12Game::finished() { shell.gotoScreen("over"); }

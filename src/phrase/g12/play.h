@@ -7,7 +7,7 @@ namespace verbolina::g12 {
 
 class G12Shell;
 
-// The play area. It keeps its game saved all the time, so that no way of leaving loses it.
+// The play area. It keeps a game under way saved, so that no way of leaving loses it.
 class G12Game : public phrase::PlayArea {
  public:
   G12Game(G12Shell& shell, Rules& rules);

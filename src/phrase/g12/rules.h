@@ -12,6 +12,9 @@ class Rules : public phrase::Round {
  public:
   Rules(const WordList& dictionary, int number);
 
+  // False for a board that has only just been opened.
+  bool underWay() const;
+
   // The board's four keys, for this game and for none.
   Record::Entries saved() const;
   static Record::Entries unsaved(int number);

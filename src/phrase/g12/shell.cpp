@@ -118,11 +118,7 @@ void G12Shell::help() {
   page.point(Icon::straighten, palette::orange,
              "SLOVO MÁ 3 AŽ 12 PÍSMEN A KAŽDÉ POLÍČKO V NĚM POUŽIJEŠ JEN JEDNOU.");
   phrase::explainValue(page);
-  Box& example = page.add<Box>("", page.next(184, 16), {palette::quiet.faded(0.45)});
-  phrase::addStill(example, {29, 14, 300, 128}, {5, 2, phrase::Connection::neighbours},
-                   "A K T L N\nŘ E O S O", {2, 5, 6, 9});
-  example.add<TextField>("", {12, 150, 334, 22},
-                         {"KOLO: (3 + 1 + 3 + 1) × 4 = 32 BODŮ", 14, palette::yellow});
+  phrase::addExample(page, "A K T L N\nŘ E O S O", {2, 5, 6, 9}, "KOLO: (3 + 1 + 3 + 1) × 4 = 32 BODŮ");
   page.point(Icon::save, palette::yellow,
              "ROZEHRANÁ MŘÍŽKA SE ULOŽÍ A POČKÁ NA TEBE. PRAPORKEM JI UKONČÍŠ DŘÍV.");
   addExit(*this, "btnExit", goes("intro"));
@@ -145,7 +141,10 @@ void G12Shell::begin(int board) {
 void G12Shell::play() {
   rules.emplace(services.words, herniDeska);
   if (save) rules->load(sopic);
-  addExit(*this, "btnExit", goes("intro"));
+  addExit(*this, "btnExit", [this] {
+    sopic.set(rules->saved());
+    gotoScreen("intro");
+  });
   add<Button>("btnEnd", layout::topRight(1), {.icon = Icon::flag}).onDown(goes("over"));
   setMute(*this);
   add<G12Game>("game", *this, *rules);
@@ -162,10 +161,9 @@ void G12Shell::over() {
   addExit(*this, "btnExit", goes("intro"));
   addHeading(*this, numbered("MŘÍŽKA ", herniDeska));
   addStats(*this,
-           {{"tf_score", "TVOJE SKÓRE", std::to_string(score)},
+           {{"tf_score", "TVOJE SKÓRE", std::to_string(score), palette::yellow},
             {"tf_best", "REKORD", std::to_string(best(herniDeska))}},
            layout::band(72, 96));
-  static_cast<TextField*>(child("tf_score"))->setColor(palette::yellow);
   phrase::addWordPages(*this, layout::band(newBest ? 200 : 176, newBest ? 408 : 432), rules->found, 12);
   addRecordBadge(*this, "mcBest").centreOn({stageArea.centre().x, 172}).setVisible(newBest);
   add<Button>("btnAgain", layout::cell(layout::bottom, 0, 2), {"ZNOVU", Icon::replay}).onDown([this] {

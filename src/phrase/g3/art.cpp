@@ -8,20 +8,15 @@
 namespace verbolina::g3 {
 namespace {
 
-// For dark letters, and for light ones.
-struct Shade {
-  Color bright, deep;
-};
+using namespace palette;
 
-constexpr Shade coral{palette::coral, 0xE0493E}, blue{palette::blue, 0x1C86DC},
-    green{palette::green, 0x3B9E3A}, yellow{palette::yellow, 0xE07000}, violet{palette::violet, 0x8657DE},
-    mint{palette::mint, 0x0C9F88}, pink{palette::pink, 0xDB448F}, slate{0xC9CEF0, 0x5D669F};
+// The colours of the states 1 to 4.
+using ColorSet = std::array<Color, 4>;
 
-constexpr Shade shades[Colors::sets][4] = {
-    {coral, violet, mint, blue}, {pink, blue, green, yellow}, {slate, violet, mint, yellow}};
+constexpr ColorSet colorSets[Colors::sets] = {
+    {coral, violet, mint, yellow}, {pink, blue, green, yellow}, {orange, blue, violet, mint}};
+constexpr ColorSet labelColors{paper, blue, green, yellow};
 constexpr Mark marks[] = {Mark::square, Mark::star, Mark::triangle, Mark::dot};
-
-constexpr Colors labelColors{.fontColor = palette::ink};
 
 // The steps at which the marker reaches each tile of the word.
 constexpr int arrivals[] = {1, 11, 20, 28, 35};
@@ -30,34 +25,35 @@ constexpr int erasingStep = 44, passSteps = 64;
 }  // namespace
 
 void Colors::paint(Tile& tile, int state) const {
-  const Shade& shade = shades[barva - 1][state - 1];
-  const Color face = palette::isLight(fontColor) ? shade.deep : shade.bright;
-  tile.setColor(face, marks[state - 1]);
+  tile.setColor(colorSets[barva - 1][state - 1], marks[state - 1]);
   tile.letterField.setColor(fontColor);
-  tile.valueField.setColor(face.mixed(fontColor, 0.85));
+  tile.letterField.setOutline(isLight(fontColor) ? std::optional(ink) : std::nullopt);
   tile.bc.setState(state);
 }
 
 Clip& addLabel(Clip& parent, std::string name, Rect box, const Label& label) {
-  constexpr double gapShare = 0.08, heightShare = 1.07;
+  constexpr double gapShare = 0.08, spaceShare = 0.4, heightShare = 1.07, emptyAlpha = 0.1;
   const std::vector<std::string> letters = lettersOf(label.text);
-  const double sides = static_cast<double>(letters.size()) * (1 + gapShare) - gapShare;
+  const double sides =
+      static_cast<double>(letters.size()) * (1 + gapShare) - gapShare + (label.secondWord ? spaceShare : 0);
   const double side = std::min(box.width / sides, box.height / heightShare);
   Clip& row = parent.add(std::move(name), Rect::around(box.centre(), side * sides, side * heightShare));
-  for (int i = 0; i < std::ssize(letters); ++i) {
-    Tile& tile =
-        row.add<Tile>(numbered(label.tileName, i + 1), {i * side * (1 + gapShare), 0, side, row.height()},
-                      {.letter = letters[i] == " " ? "" : letters[i]});
-    labelColors.paint(tile, label.states[i] - '0');
-    tile.setColor(tile.bc.color());
-    if (tile.letter().empty()) tile.setAlpha(0.18);
+  double x = 0;
+  for (int i = 0; i < std::ssize(letters); ++i, x += side * (1 + gapShare)) {
+    if (i + 1 == label.secondWord) x += side * spaceShare;
+    const int state = label.states[i] - '0';
+    const bool empty = letters[i] == " ";
+    Tile& tile = row.add<Tile>(numbered(label.tileName, i + 1), {x, 0, side, row.height()},
+                               {.letter = empty ? "" : letters[i], .color = labelColors[state - 1]});
+    tile.setAlpha(empty ? emptyAlpha : 1);
+    tile.bc.setState(state);
   }
   return row;
 }
 
 Clip& addLabelButton(Clip& parent, std::string name, Rect box, const Label& label) {
   Button& button = parent.add<Button>(std::move(name), box, {});
-  addLabel(button, "label", {12, 9, box.width - 24, box.height - 22}, label);
+  addLabel(button, "label", {12, 12, box.width - 24, box.height - 28}, label);
   return button;
 }
 
@@ -76,19 +72,18 @@ G3PathHowto::G3PathHowto(Rect box) : Clip(box) {
     int column, row, state;
   } tiles[] = {{"c1", "S", 0, 0, 2}, {"c2", "L", 1, 1, 2}, {"c3", "O", 1, 0, 2},
                {"c4", "V", 2, 1, 3}, {"c5", "O", 2, 0, 4}, {"c7", "K", 0, 1, 4}};
-  const Point pitch{width() / 3, height() / 2};
+  constexpr double side = 54;
+  const Point pitch{(width() - side) / 2, height() - side};
+  // Beneath the tiles, where it crosses out no letter.
+  line = &add<Drawing>("line", area());
   for (const auto& each : tiles) {
-    const Rect place = Rect{each.column * pitch.x, each.row * pitch.y, pitch.x, pitch.y}.inset(4);
-    Tile& tile = add<Tile>(each.name, place, {.value = getPointsen(each.letter)});
-    labelColors.paint(tile, each.state);
+    const Rect place{each.column * pitch.x, each.row * pitch.y, side, side};
+    Tile& tile = add<Tile>(each.name, place, {.letter = each.letter, .value = getPointsen(each.letter)});
+    Colors{.fontColor = ink}.paint(tile, each.state);
     tile.setState(each.state);
     stops.push_back(place.centre());
   }
-  line = &add<Drawing>("line", area());
-  m = &add<Box>("m", Rect::around(stops.front(), 42, 42), {palette::white, 21});
-  // The letters lie above the line, which would cross them out.
-  for (std::size_t i = 0; i < stops.size(); ++i)
-    add<TextField>("", Rect::around(stops[i], 48, 48), {tiles[i].letter, 34, palette::ink});
+  m = &add<Box>("m", Rect::around(stops.front(), side + 10, side + 10), {white, 18, 4});
 }
 
 void G3PathHowto::play() {
@@ -110,7 +105,7 @@ void G3PathHowto::trace(std::size_t leg) {
   animate((arrivals[leg] - arrivals[leg - 1]) * stepMs,
           [this, from, to](double share) { m->centreOn(from + (to - from) * share); },
           [this, from, to, leg] {
-            line->draw({{from, to}, 6, palette::white});
+            line->draw({{from, to}, 6, white});
             trace(leg + 1);
           });
 }

@@ -11,7 +11,7 @@ struct Colors {
   int barva = 2;  // Which set of four tile colours, from 1.
   Color fontColor = palette::white;
 
-  // Shows colour state 1 to 4, in a shade on which the letter can be read.
+  // Shows colour state 1 to 4.
   void paint(Tile& tile, int state) const;
 };
 
@@ -19,19 +19,23 @@ struct Colors {
 struct Label {
   const char* text;
   const char* states;  // A digit for each tile.
+  int secondWord = 0;  // The tile, from 1, before which a gap is left.
   const char* tileName = "s";
 };
 
-inline constexpr Label G3TitleTiles{"ZORVEK", "214431", "w"};
+inline constexpr Label G3TitleTiles{"ZORVEK", "214131", 0, "w"};
 inline constexpr Label G3LabelScore{"SCORE", "44444"};
 inline constexpr Label G3LabelAuthor{"AUTHOR", "444444"};
 inline constexpr Label G3LabelAuthorName{"VERBOL", "222222"};
-inline constexpr Label G3LabelPlayAgain{"PLAYAGAIN", "233333333"};
+inline constexpr Label G3LabelPlayAgain{"PLAYAGAIN", "233333333", 5};
 inline constexpr Label G3LabelRules{"PRAVIDLA", "23432134"};
 inline constexpr Label G3LabelClose{"CLOSE", "23333"};
 inline constexpr Label G3LabelCredits{"CREDITS", "2333333"};
-inline constexpr Label G3LabelSubmit{"ODESLAT", "4444444"};
-inline constexpr Label G3LabelGameOver{"KONECHRY", "24442111"};
+inline constexpr Label G3LabelSubmit{"ODESLAT", "1111111"};
+inline constexpr Label G3LabelGameOver{"KONECHRY", "21112111", 6};
+// For a credits and a pause button, which no screen has.
+inline constexpr Label G3LabelCreditsPlain{"CREDITS", "1111111"};
+inline constexpr Label G3LabelPause{"PAUSE", "11111"};
 
 constexpr Label G3LabelCloseStart(bool starts) { return {starts ? "START!" : "ZAVŘÍT", "231432"}; }
 

@@ -35,11 +35,12 @@ void CreditsPanel::addRules() {
   phrase::explainValue(*this);
   point(Icon::bolt, palette::yellow, "KOMBO: BODY SE NÁSOBÍ POČTEM PÍSMEN V BARVĚ TOHO PRVNÍHO.");
 
-  Box& panel = add<Box>("", next(214), {palette::quiet.faded(0.45)});
-  howto = panel.add<G3PathHowto>("howto", Rect::around({panel.width() / 2, 84}, 216, 148));
+  Box& panel = add<Box>("", next(196, 14), {palette::quiet.faded(0.45)});
+  howto = panel.add<G3PathHowto>("howto", Rect::around({panel.width() / 2, 77}, 206, 126));
   panel.add<TextField>(
-      "", {12, 162, panel.width() - 24, 40},
-      {"SLOVO: (2 + 3 + 1 + 2 + 1) × 5 = 45\nTŘI MODRÁ: 45 × 3 = 135 BODŮ", 14, palette::yellow});
+      "", {12, 149, panel.width() - 24, 40},
+      {"SLOVO: (2 + 3 + 1 + 2 + 1) × 5 = 45\nTŘI MODRÁ PÍSMENA: 45 × 3 = 135 BODŮ", 14, palette::yellow});
+  point(Icon::flag, palette::coral, "PRAPORKEM HRU UKONČÍŠ DŘÍV. KLASIKU SI MŮŽEŠ ULOŽIT NA POZDĚJI.");
 }
 
 void CreditsPanel::sendAway() {
@@ -47,21 +48,28 @@ void CreditsPanel::sendAway() {
   moveTo({-stageArea.width, 0});
 }
 
-G3StartPanel::G3StartPanel(Action resume, Action restart)
-    : ResumeDialog(" ", std::move(resume), std::move(restart)) {
+G3StartPanel::G3StartPanel(Action startGame, Action resume, Action restart)
+    : ResumeDialog(" ", std::move(resume), std::move(restart)), startGame(std::move(startGame)) {
   hide();
 }
 
 void G3StartPanel::ask(const std::string& saved) {
-  static_cast<TextField*>(child("tf_saved"))->setText(saved);
-  setState(3);
-  show();
+  tf_saved.setText(saved);
+  setState(asking);
+}
+
+void G3StartPanel::showState() {
+  if (state() == starting) startGame();
+  if (state() == asking) show();
 }
 
 G3Popup::G3Popup(Rect box) : Box(box, {palette::panel}) {
-  addCaption(*this, "tf", {16, 0, width() - 80, height()}, "SLOVA DOŠLA, MÁŠ NOVOU DESKU", Align::left);
+  add<TextField>("tf", {16, 0, width() - 80, height()},
+                 {"SLOVA DOŠLA, MÁŠ NOVOU DESKU", 15, palette::yellow, Font::bold, Align::left});
   add<Button>("btnClose", Rect::around({width() - 30, height() / 2}, 44, 46), {.icon = Icon::close})
       .onDown([this] { setState(1); });
+  // It lies over the colour switches, which must not be pressed through it.
+  onDown([] {});
   setState(1);
 }
 

@@ -21,12 +21,20 @@ class CreditsPanel : public Page {
   Ref<G3PathHowto> howto;
 };
 
-// Continue the saved game or begin a new one. State 1 at rest, 3 while it asks.
+// The way into a Classic game: it starts one, or asks whether to continue the saved one.
 class G3StartPanel : public ResumeDialog {
  public:
-  G3StartPanel(Action resume, Action restart);
+  G3StartPanel(Action startGame, Action resume, Action restart);
 
+  void start() { setState(starting); }
   void ask(const std::string& saved);
+
+ private:
+  static constexpr int starting = 2, asking = 3;
+
+  void showState() override;
+
+  Action startGame;
 };
 
 // Tells that the board had no word left. State 1 at rest, 2 while it shows.

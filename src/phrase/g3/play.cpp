@@ -14,7 +14,7 @@ G3Game::G3Game(G3Shell& shell, Rules& rules)
       rules(rules),
       tf_combos(addCaption(*this, "tf_combos", layout::band(584, 28), "")),
       popup(add<G3Popup>("popup", layout::bottom)) {
-  view.shadesRest = true;
+  view.whiteTrail = true;
   start();
 }
 

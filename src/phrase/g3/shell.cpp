@@ -53,10 +53,12 @@ void G3Shell::readColors() {
 }
 
 void G3Shell::picture(Clip& frame) {
-  phrase::addStill(frame, frame.area(), {5, 5, grid.connection},
-                   "T2 B1 E3 N Í2\nO A1 R1 K3 S\nL3 M2 V1 A1 D2\nE Ř3 O2 P Y3\nZ1 U T1 Á2 K",
-                   {5, 6, 11, 12, 17},
-                   [](Tile& clip, const phrase::Tile& tile) { Colors{}.paint(clip, tile.kind + 1); });
+  phrase::BoardView& still =
+      phrase::addStill(frame, frame.area(), {5, 5, grid.connection},
+                       "T2 B1 E3 N Í2\nO A1 R1 K3 S\nL3 M2 V1 A1 D2\nE Ř3 O2 P Y3\nZ1 U T1 Á2 K", {},
+                       [](Tile& clip, const phrase::Tile& tile) { Colors{}.paint(clip, tile.kind + 1); });
+  still.whiteTrail = true;
+  still.showTrail({5, 6, 11, 12, 17}, palette::green);
 }
 
 bool G3Shell::isClassic() const { return gameType == classicType; }
@@ -73,7 +75,7 @@ void G3Shell::menu() {
 
   auto& credits = add<CreditsPanel>("credits");
   auto& efekt = add<G3StartPanel>(
-      "efekt",
+      "efekt", goes("game"),
       [this] {
         playSave = true;
         gotoScreen("game");
@@ -101,7 +103,7 @@ void G3Shell::menu() {
 
 void G3Shell::chooseClassic(G3StartPanel& efekt, CreditsPanel& credits) {
   Rules saved(services.words, services.random, phrase::modeOf(types, classicType).terms);
-  if (!saved.load(sopic)) return credits.showRules(goes("game"));
+  if (!saved.load(sopic)) return credits.showRules([&efekt] { efekt.start(); });
   efekt.ask(numbered("BODY: ", saved.score.value()) + numbered(", ZBÝVÁ SLOV: ", saved.left));
 }
 
@@ -143,12 +145,11 @@ void G3Shell::over() {
   sopic.raise(numbered("en", gameType), score);
   submitSc(score);
 
-  addExit(*this, "btnMenu", goes("menu"), Icon::home);
-  addLabel(*this, "title", {72, 14, 302, 46}, G3LabelGameOver);
+  addExit(*this, "btnMenu", goes("menu"));
+  addLabel(*this, "title", {76, 14, 298, 46}, G3LabelGameOver);
   addScore(score);
-  phrase::addWordPages(*this, layout::band(228, 312), rules->found, 8);
+  TextField& tf_a = phrase::addWordPages(*this, layout::band(240, 302), rules->found, 8);
   // The heading's shadow.
-  auto& tf_a = static_cast<TextField&>(*child("tf_a"));
   add<TextField>("tf_b", tf_a.box().moved(0, 2), {tf_a.text(), 17, palette::background});
   tf_a.raise();
   addLabelButton(*this, "btnSubmit", layout::band(550, 60), G3LabelSubmit).onDown([this, score] {
@@ -158,12 +159,13 @@ void G3Shell::over() {
 }
 
 void G3Shell::addScore(int score) {
-  addPanel(*this, layout::band(72, 148));
-  addLabel(*this, "scoreLabel", {28, 84, 140, 30}, G3LabelScore);
-  add<TextField>("tf_score", {190, 80, 170, 38},
-                 {std::to_string(score), 28, palette::yellow, Font::bold, Align::right});
-  addLabel(*this, "digits", {28, 128, 334, 46}, {G3ScoreDigits(score).c_str(), "22222222"});
-  add<TextField>("tf_combos", layout::band(182, 30), {numbered("BEST COMBO ", rules->comboR) + "x", 16});
+  addPanel(*this, layout::band(72, 160));
+  addLabel(*this, "scoreLabel", layout::band(88, 26), G3LabelScore);
+  addLabel(*this, "digits", {28, 128, 334, 52}, {G3ScoreDigits(score).c_str(), "22222222"});
+  addCaption(*this, "", {32, 190, 46, 30}, "BODY:", Align::left);
+  addCaption(*this, "tf_score", {78, 190, 100, 30}, std::to_string(score), Align::left);
+  addCaption(*this, "tf_combos", {188, 190, 170, 30}, numbered("BEST COMBO ", rules->comboR) + "x",
+             Align::right);
 }
 
 }  // namespace verbolina::g3

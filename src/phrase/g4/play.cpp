@@ -9,20 +9,31 @@ namespace {
 
 constexpr Sound CompleteSound{"CompleteSound", Tune::level};
 
-Clip& addBadge(Tile& clip) {
-  Box& combo = clip.add<Box>("combo", {-1, clip.height() - 12, 19, 13}, {palette::ink, 5});
-  combo.add<TextField>("tf", {0, -1.5, 19, 16}, {.size = 11});
-  return combo;
-}
+// Its state is the bonus.
+class Badge : public Box {
+ public:
+  explicit Badge(Rect box)
+      : Box(box, {palette::ink, box.height / 2.6}),
+        tf(add<TextField>("tf", area().inset(0, -2), {.size = std::round(box.height * 0.92)})) {}
+
+ private:
+  void showState() override { tf.setText(std::to_string(state()) + "×"); }
+
+  TextField& tf;
+};
 
 }  // namespace
 
 void dressBonus(Tile& clip, const phrase::Tile& tile) {
+  const bool bonus = tile.kind > 0;
+  const double side = clip.height();
+  // The letter makes room for the badge.
+  clip.letterField.centreOn(clip.bc.face().centre() + (bonus ? Point{0.12, -0.06} : Point{0, 0.02}) * side);
   Clip* combo = clip.child("combo");
-  if (combo) combo->setVisible(tile.kind > 0);
-  if (tile.kind == 0) return;
-  if (!combo) combo = &addBadge(clip);
-  static_cast<TextField*>(combo->setState(tile.kind).child("tf"))->setText(std::to_string(tile.kind) + "×");
+  if (combo) combo->setVisible(bonus);
+  if (!bonus) return;
+  if (!combo) combo = &clip.add<Badge>("combo", {-2, side * 0.66, side * 0.58, side * 0.39});
+  combo->setState(tile.kind);
   clip.setColor(tile.kind == 2 ? palette::blue : palette::pink);
 }
 

@@ -27,6 +27,27 @@ void addPreviewTile(Clip& holder, const phrase::Board& board, int cell) {
   mark.add<Box>("bc", tile.area().inset(-0.5), {palette::background, 9, 1.5}).setState(3);
 }
 
+struct Setting {
+  const char* button;
+  Icon icon;
+  const char *title, *note;
+};
+
+// A card over half the screen; returns its switch, which is on in state 1 and off in state 2.
+Button& addSetting(Clip& parent, int place, const Setting& setting, Color accent) {
+  const Rect card = layout::band(76 + 307 * place, 295), inner = card.inset(20, 0);
+  addPanel(parent, card);
+  Slab& badge = parent.add<Slab>("", Rect::around({card.centre().x, card.y + 62}, 72, 76), accent);
+  badge.add<Glyph>("", badge.face().inset(15), {setting.icon, palette::ink});
+  parent.add<TextField>("", {inner.x, card.y + 114, inner.width, 30}, {setting.title, 21});
+  parent.add<TextField>(
+      "", {inner.x, card.y + 148, inner.width, 48},
+      {.text = setting.note, .size = 14, .color = palette::quietText, .font = Font::plain, .wrap = true});
+  return parent
+      .add<Button>(setting.button, {inner.x, card.bottom() - 80, inner.width, 60}, {"ZAPNUTO", Icon::check})
+      .setFaces({{Icon::check, palette::green, "ZAPNUTO"}, {Icon::close, palette::quiet, "VYPNUTO"}});
+}
+
 }  // namespace
 
 G4Shell::G4Shell(const ModuleContext& context)
@@ -111,9 +132,8 @@ void G4Shell::howto() {
   phrase::explainValue(page);
   page.point(Icon::bolt, palette::blue,
              "MODRÉ PÍSMENO BODY ZDVOJNÁSOBÍ, RŮŽOVÉ ZTROJNÁSOBÍ. BONUSY SE MEZI SEBOU NÁSOBÍ.");
-  WordLook word = phrase::valuedWord("KOLO");
-  word.colors = {palette::blue, palette::paper, palette::pink, palette::paper};
-  page.example(word, "(3 + 1 + 3 + 1) × 4 = 32\nOBA BONUSY: 32 × 2 × 3 = 192 BODŮ");
+  phrase::addExample(page, "K2 O L3 O", {0, 1, 2, 3},
+                     "(3 + 1 + 3 + 1) × 4 = 32\nOBA BONUSY: 32 × 2 × 3 = 192 BODŮ", dressBonus);
   page.point(Icon::flag, palette::coral,
              "KAŽDÁ DESKA MÁ SVŮJ ÚKOL. HRA KONČÍ, KDYŽ VYČERPÁŠ LIMIT NEBO DOJDOU SLOVA.");
   addExit(*this, "btnExit", clicking(goes("menu")));
@@ -122,39 +142,32 @@ void G4Shell::howto() {
 void G4Shell::settings() {
   addExit(*this, "btnExit", clicking(goes("menu")));
   addHeading(*this, "NASTAVENÍ");
-  const auto soundState = [this] { return sopic.number("mute") == 1 ? 2 : 1; };
-  const auto submitState = [this] { return sopic.number("submit") == 2 ? 2 : 1; };
-  addSetting("btnSound", 84, Icon::volume_up, "ZVUKY VE HŘE", soundState(), [this, soundState] {
-    soundTurnedOn = soundState() == 2;
-    sopic.set("mute", soundTurnedOn ? 0 : 1);
-    return soundState();
-  });
-  addSetting("btnSub", 252, Icon::emoji_events, "PO KAŽDÉ HŘE NABÍDNOUT ODESLÁNÍ DO ŽEBŘÍČKU", submitState(),
-             [this, submitState] {
-               sopic.set("submit", 3 - submitState());
-               return submitState();
-             });
-}
 
-void G4Shell::addSetting(std::string name, double y, Icon icon, std::string text, int state,
-                         std::function<int()> toggle) {
-  addPanel(*this, layout::band(y, 156));
-  add<Glyph>("", {32, y + 24, 32, 32}, {icon, info.accent});
-  add<TextField>("", {78, y + 12, 280, 56}, {.text = std::move(text), .align = Align::left, .wrap = true});
-  Button& button =
-      add<Button>(std::move(name), layout::band(y + 82, 58).inset(16, 0), {"ZAPNUTO", Icon::check});
-  button.setFaces({{Icon::check, palette::green, "ZAPNUTO"}, {Icon::close, palette::quiet, "VYPNUTO"}})
-      .setState(state)
-      .onDown(clicking([&button, toggle] { button.setState(toggle()); }));
+  Button& btnSound = addSetting(
+      *this, 0, {"btnSound", Icon::volume_up, "ZVUKY", "TÓNY PŘI SKLÁDÁNÍ SLOV, U TLAČÍTEK A NA KONCI HRY."},
+      info.accent);
+  btnSound.setState(sopic.number("mute") == 1 ? 2 : 1).onDown(clicking([this, &btnSound] {
+    soundTurnedOn = btnSound.state() == 2;
+    sopic.set("mute", soundTurnedOn ? 0 : 1);
+    btnSound.setState(soundTurnedOn ? 1 : 2);
+  }));
+
+  Button& btnSub = addSetting(
+      *this, 1, {"btnSub", Icon::emoji_events, "ŽEBŘÍČEK", "PO KAŽDÉ HŘE TI NABÍDNE ODESLÁNÍ VÝSLEDKU."},
+      palette::yellow);
+  btnSub.setState(sopic.number("submit") == 2 ? 2 : 1).onDown(clicking([this, &btnSub] {
+    btnSub.setState(3 - btnSub.state());
+    sopic.set("submit", btnSub.state());
+  }));
 }
 
 void G4Shell::choose() {
   currentGame = 0;
   addExit(*this, "btnExit", clicking(goes("menu")));
-  addHeading(*this, "", "tf_date");
+  tf_date = addHeading(*this, "", "tf_date");
   setMute(*this);
-  add<TextField>("tf_goal", layout::band(70, 28), {"", 15, info.accent});
-  add("holder", preview);
+  tf_goal = add<TextField>("tf_goal", layout::band(70, 28), {"", 15, info.accent});
+  holder = add("holder", preview);
   const double middle = preview.centre().y - 40;
   add<Button>("btnNext", {12, middle, 44, 80}, {.icon = Icon::chevron_left}).onDown(clicking([this] {
     turn(-1);
@@ -163,9 +176,9 @@ void G4Shell::choose() {
     turn(1);
   }));
   addPanel(*this, layout::band(542, 60));
-  add<TextField>("tf_best", layout::band(542, 60), {"", 18, palette::yellow});
-  addMode(layout::bottom, "btnGo", {"HRÁT", Icon::play_arrow, palette::green}, "btnRes", 0)
-      .onDown(clicking(goes("game")));
+  tf_best = add<TextField>("tf_best", layout::band(542, 60), {"", 18, palette::yellow});
+  btnGo = addMode(layout::bottom, "btnGo", {"HRÁT", Icon::play_arrow, palette::green}, "btnRes", 0);
+  btnGo->onDown(clicking(goes("game")));
   child("btnRes")->onDown(clicking([this] { showRes(gameMode); }));
   setDate();
 }
@@ -177,19 +190,17 @@ void G4Shell::turn(int by) {
 }
 
 void G4Shell::setDate() {
-  const auto field = [this](const char* name) { return static_cast<TextField*>(child(name)); };
   gameMode = shown().id;
   sopic.defaults({{numbered("played", gameMode), 0}});
   sopic.defaults({{numbered("g", gameMode), 0}});
   const int played = sopic.number(numbered("played", gameMode));
-  field("tf_date")->setText(numbered("HRACÍ DESKA ", currentGame + 1));
-  field("tf_goal")->setText(goalOf(gameMode).note);
-  field("tf_best")->setText(numbered("TVŮJ REKORD:", best()));
-  static_cast<Button*>(child("btnGo"))->setLabel(played == 0 ? "HRÁT" : numbered("HRÁT (", played) + "X)");
+  tf_date->setText(numbered("HRACÍ DESKA ", currentGame + 1));
+  tf_goal->setText(goalOf(gameMode).note);
+  tf_best->setText(numbered("TVŮJ REKORD:", best()));
+  btnGo->setLabel(played == 0 ? "HRÁT" : numbered("HRÁT (", played) + "X)");
 
-  Clip& holder = *child("holder");
-  holder.removeChildren();
-  for (int cell = 0; cell < shown().board.cells(); ++cell) addPreviewTile(holder, shown().board, cell);
+  holder->removeChildren();
+  for (int cell = 0; cell < shown().board.cells(); ++cell) addPreviewTile(*holder, shown().board, cell);
 }
 
 void G4Shell::game() {
@@ -207,7 +218,7 @@ void G4Shell::over() {
   sopic.add(numbered("played", gameMode), 1);
   hlavni.saveScore(score);
 
-  addExit(*this, "btnExit", clicking(goes("menu")), Icon::home);
+  addExit(*this, "btnExit", clicking(goes("menu")));
   addHeading(*this, numbered("HRACÍ DESKA ", currentGame + 1));
   setMute(*this);
   addFinalScore(*this, score, info.accent);

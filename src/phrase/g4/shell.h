@@ -28,14 +28,15 @@ class G4Shell : public Shell {
   // A handler that clicks first.
   Action clicking(Action action);
   void addTotalButton(Rect box);
-  void addSetting(std::string name, double y, Icon icon, std::string text, int state,
-                  std::function<int()> toggle);
   void turn(int by);
   void setDate();
 
   int currentGame = 0;
   bool soundTurnedOn = false;  // In the settings, since the menu was last shown.
   std::optional<Rules> rules;
+  Ref<TextField> tf_date, tf_goal, tf_best;
+  Ref<Button> btnGo;
+  Ref<> holder;
 };
 
 }  // namespace verbolina::g4

@@ -38,7 +38,8 @@ void G5LimitCountdown::showEnd(const std::string& title, int score) {
   const Rect room = panel.next(54);
   add<Button>("btnScoreNoMoves", room.moved(panel.position().x, panel.position().y),
               {"ZAPSAT BODY", Icon::emoji_events, palette::green})
-      .onDown(shell.clickButton([this] { shell.gotoScreen("over"); }));
+      .onDown(shell.clickButton([this] { shell.submitGame(); }));
+  addExit(*this, "btnMenu", shell.clickButton([this] { shell.exitGame(); }));
 }
 
 G5Game::G5Game(G5Shell& shell, Rules& rules, G5LimitCountdown& lvlInfo)
@@ -54,14 +55,15 @@ G5Game::G5Game(G5Shell& shell, Rules& rules, G5LimitCountdown& lvlInfo)
 }
 
 void G5Game::addButtons() {
-  addExit(*this, "btnExit", shell.clickButton([this] { shell.gotoScreen("menu"); }));
+  addExit(*this, "btnExit", shell.clickButton([this] { shell.exitGame(); }));
   add<Button>("btnRestart", layout::topLeft(1), {.icon = Icon::replay}).onDown(shell.clickButton([this] {
     shell.startGame();
   }));
-  tf_bank = &addCounter(*this, "tf_bank", layout::cell(layout::bottom, 0, 2), Icon::savings).field;
-  tf_bank->setText(std::to_string(rules.bank) + " S");
-  add<Button>("btnQuit", layout::cell(layout::bottom, 1, 2), {"UKONČIT", Icon::flag})
-      .onDown(shell.clickButton([this] { endGame("KONEC HRY"); }));
+  // Away from the board and from the help's Start, since one touch of it ends the game.
+  add<Button>("btnQuit", layout::topRight(1), {.icon = Icon::flag}).onDown(shell.clickButton([this] {
+    endGame("KONEC HRY");
+  }));
+  tf_bank = &shell.addBank(*this, layout::bottom);
 }
 
 void G5Game::tapped(int cell) {
@@ -83,7 +85,7 @@ void G5Game::progressed() {
   const int change = rules.bank - shell.savedSeconds();
   if (change == 0) return;
   shell.saveSeconds(change);
-  tf_bank->setText(std::to_string(rules.bank) + " S");
+  tf_bank->setText(rules.bank);
   if (change > 0) pop(*tf_bank);
 }
 

@@ -45,7 +45,7 @@ constexpr phrase::Mode modes[] = {
      Icon::spa,
      palette::mint,
      {},
-     "HRAJ, JAK DLOUHO CHCEŠ. BODY SI ZAPÍŠEŠ TLAČÍTKEM UKONČIT."},
+     "HRAJ, JAK DLOUHO CHCEŠ. BODY SI ZAPÍŠEŠ PRAPORKEM NAHOŘE."},
 };
 
 }  // namespace
@@ -100,17 +100,19 @@ void G5Shell::menu() {
         }));
   }
   const Rect strip = layout::band(550, 60);
-  addBank(strip);
+  addBank(*this, strip);
   addTotal("score", "s100");
   add<phrase::RatePrompt>("rateit", strip, services)
       .setVisible(gc == 2 && sopic.number("dontshow") != 1 && !services.settings.storeId.empty());
 }
 
-void G5Shell::addBank(Rect box) {
-  addPanel(*this, box);
-  add<TextField>("tf_bank", {box.x + 16, box.y, box.width - 76, box.height},
-                 {.text = numbered("VTEŘINY V BANCE: ", savedSeconds()), .align = Align::left});
-  add<Glyph>("", Rect::around({box.right() - 30, box.centre().y}, 28, 28), {Icon::savings, info.accent});
+TextField& G5Shell::addBank(Clip& parent, Rect box) {
+  addPanel(parent, box);
+  parent.add<Glyph>("", Rect::around({box.x + 30, box.centre().y}, 28, 28), {Icon::savings, info.accent});
+  parent.add<TextField>("", {box.x + 56, box.y, 190, box.height},
+                        {.text = "VTEŘINY V BANCE", .align = Align::left});
+  return parent.add<TextField>("tf_bank", {box.right() - 96, box.y, 80, box.height},
+                               {std::to_string(savedSeconds()), 22, info.accent, Font::bold, Align::right});
 }
 
 void G5Shell::game() {

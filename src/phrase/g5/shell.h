@@ -15,17 +15,19 @@ class G5Shell : public Shell {
   // A handler that knocks after it has acted.
   Action clickButton(Action action);
   void startGame();
+  void exitGame() { gotoScreen("menu"); }
+  void submitGame() { gotoScreen("over"); }
 
   // The bank.
   int savedSeconds() const { return sopic.number("savedSeconds"); }
   void saveSeconds(int seconds) { sopic.set("savedSeconds", savedSeconds() + seconds); }
+  // A bar that shows it; returns the number's field.
+  TextField& addBank(Clip& parent, Rect box);
 
  private:
   void menu();
   void game();
   void over();
-
-  void addBank(Rect box);
 
   int gc = 0;  // Games finished in this visit.
   std::optional<Rules> rules;

@@ -89,8 +89,20 @@ TEST_F(Game, ContinuesAfterARestartOrStartsAnew) {
   player.tap("mcResume.btn2");
   EXPECT_EQ(record().number("gamescore3"), 0);
   EXPECT_EQ(record().number("gamelimit3"), 180);
+  EXPECT_EQ(record()["gamesaved3"].flag(), false);
   play(word);
   EXPECT_EQ(score(), points);
+}
+
+TEST_F(Game, ABoardWithoutWordsIsSavedByEitherWayOut) {
+  player.tap("deska1");
+  player.wait(2000);
+  player.tap("btnExit");
+  player.tap("deska2");
+  player.wait(30'000);
+  player.quit();
+  EXPECT_EQ(record().number("gamelimit1"), 178);
+  EXPECT_EQ(record().number("gamelimit2"), 150);
 }
 
 TEST_F(Game, ADamagedSavedGameCountsAsNone) {

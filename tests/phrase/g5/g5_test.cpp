@@ -132,6 +132,10 @@ TEST_F(Game, RelaxSwapsOnlyNeighboursAndEndsWhenAsked) {
   start("btnRelax");
   playWord();
   player.tap("game.btnExit");
+  start("btnRelax");
+  playWord();
+  player.tap("game.btnQuit");
+  player.tap("lvlInfo.btnMenu");
   EXPECT_EQ(player.number("tf_overall"), total) << "a game that was left does not count";
 }
 
