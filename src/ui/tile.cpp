@@ -8,7 +8,7 @@ namespace verbolina {
 namespace {
 
 constexpr Icon markIcons[] = {Icon::none, Icon::circle,     Icon::square,
-                              Icon::star, Icon::play_arrow, Icon::diamond};
+                              Icon::star, Icon::play_arrow, Icon::favorite};
 
 double sideOf(Rect face) { return std::min(face.width, face.height); }
 

@@ -6,7 +6,7 @@
 namespace verbolina {
 
 // A small shape in a tile's corner, for tiles whose colour scores: colour is never the only sign.
-enum class Mark { none, dot, square, star, triangle, diamond };
+enum class Mark { none, dot, square, star, triangle, heart };
 
 Icon iconOf(Mark mark);
 

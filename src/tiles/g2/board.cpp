@@ -10,6 +10,7 @@ constexpr double padding = 7, gap = 2.5;
 constexpr double difX = (well.width - 2 * padding + gap) / columnCount, difY = 57;
 constexpr double bottomLine = well.bottom() - padding, topLine = bottomLine - columnHeight * difY - 8;
 constexpr double fallMs = 200;
+constexpr Color chosenColor = 0x5A64B4;
 
 Rect slotBox(int column, int slot) {
   return {well.x + padding + column * difX, bottomLine - (slot + 1) * difY, difX - gap, difY - gap};
@@ -77,9 +78,14 @@ void Board::moveBlocks(const std::vector<Block>& removed, Explosions* explosions
   });
 }
 
+// Ink on paper could hardly be read at half strength, so a chosen block turns dark.
 void Board::showChosen() {
-  eachBlock(
-      [this](const Block& block, int, int) { all.at(block.id)->setAlpha(rules.chosen(block) ? 0.5 : 1); });
+  eachBlock([this](const Block& block, int, int) {
+    Tile& tile = *all.at(block.id);
+    const bool chosen = rules.chosen(block);
+    tile.setAlpha(chosen ? 0.5 : 1);
+    tile.setColor(chosen ? chosenColor : blockLook(block.letter).color);
+  });
 }
 
 void Board::setPoints(bool shown) {

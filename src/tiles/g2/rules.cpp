@@ -5,6 +5,12 @@
 #include "tiles/check_word.h"
 
 namespace verbolina::g2 {
+namespace {
+
+constexpr int gameSeconds = 90, gameWords = 10;
+constexpr int wordsToSpeedUp = 5, speedUpMs = 150, fastestRowMs = 5000;
+
+}  // namespace
 
 Position deal(const Mode& mode, Random& random) {
   Position position;
@@ -14,7 +20,10 @@ Position deal(const Mode& mode, Random& random) {
 }
 
 Rules::Rules(const Mode& mode, const WordList& words, Random& random)
-    : mode(mode), limit(mode.limit == Limit::seconds ? 90 : 10), words(words), random(random) {}
+    : mode(mode),
+      limit(mode.limit == Limit::seconds ? gameSeconds : gameWords),
+      words(words),
+      random(random) {}
 
 void Rules::start(const Position& position) {
   score = position.score;
@@ -106,9 +115,9 @@ void Rules::refill(const std::vector<int>& touched, int letters) {
 }
 
 bool Rules::speedUp() {
-  if (++count < 5) return false;
+  if (++count < wordsToSpeedUp) return false;
   count = 0;
-  rowMs = std::max(rowMs - 150, 5000);
+  rowMs = std::max(rowMs - speedUpMs, fastestRowMs);
   return true;
 }
 

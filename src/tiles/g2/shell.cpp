@@ -1,12 +1,10 @@
 #include "tiles/g2/shell.h"
 
-#include <numbers>
-
 #include "common/text.h"
 #include "promo/link_row.h"
 #include "tiles/found_words_panel.h"
-#include "tiles/g2/help.h"
 #include "tiles/g2/mode_looks.h"
+#include "tiles/g2/panels.h"
 #include "tiles/results.h"
 
 namespace verbolina::g2 {
@@ -16,15 +14,6 @@ constexpr Sound ClickSound{"ClickSound", Tune::click, 20};
 constexpr Sound OverSound{"OverSound", Tune::over};
 
 std::string bestKey(const Mode& mode) { return numbered("g", mode.number); }
-
-// Swells over states 2 to 51, again and again.
-void celebrate(Clip& badge) {
-  constexpr int first = 2, steps = 50;
-  badge.setState(first).every(stepMs, [&badge] {
-    const int step = (badge.state() - first + 1) % steps;
-    badge.setState(first + step).setScale(1 + 0.07 * std::sin(step * std::numbers::pi / steps));
-  });
-}
 
 }  // namespace
 
@@ -65,6 +54,7 @@ void G2Shell::click() { play(ClickSound); }
 
 void G2Shell::menu() {
   followProfile();
+  // The host may have restored the volume while the app was in the background.
   if (!audio) setAudio(false);
   gameMode = 1;
   setMute(*this);
@@ -78,47 +68,14 @@ void G2Shell::menu() {
   promo::LinkRow(*this).credit();
   addTotal("score");
 
-  Clip& panel = add("mcModes");
-  for (int row = 0; row < std::ssize(modes); ++row) addModeRow(panel, row);
+  add<G2ModePanel>("mcModes", *this);
   overlay.close();
   if (savedGames.takeFreshSave())
     add<Banner>("mcSave", layout::band(64, 102).inset(-2, 0), palette::blue)
         .play("HRA JE ULOŽENÁ", "PŘÍŠTĚ MŮŽEŠ POKRAČOVAT", 1600);
 }
 
-void G2Shell::addModeRow(Clip& panel, int row) {
-  const Mode& mode = modes[row];
-  const ModeLook& look = lookOf(mode);
-  const Rect band = layout::band(172 + 55 * row, 50), side{band.right() - 44, band.y, 44, band.height};
-  const Rect start{band.x, band.y, band.width - (mode.duel() ? 50 : 100), band.height};
-
-  const int num = mode.number - 1;
-  panel
-      .add<Button>(numbered("btn", num == 3 ? 4 : num), start,
-                   {look.title, look.icon, look.color, mode.duel() ? "PRO DVA HRÁČE" : " ", 16})
-      .onDown([this, &mode] {
-        click();
-        startGame(mode);
-      });
-  panel.add<Button>(numbered("h", row + 1), side, {.icon = Icon::question_mark}).onDown([this, &panel, row] {
-    openModeHelp(panel, row);
-  });
-  if (mode.duel()) return;
-
-  panel.add<Button>(numbered("btnRes", row + 1), side.moved(-50, 0), {.icon = Icon::emoji_events})
-      .onDown([this, &mode] { showRes(mode.number); });
-  panel.add<TextField>(numbered("tf", row + 1), {start.x + 49, start.y + 25, start.width - 59, 18},
-                       {numbered("TVOJE NEJ: ", sopic.number(bestKey(mode))), 12,
-                        palette::quietInkOn(look.color), Font::plain, Align::left});
-}
-
-void G2Shell::openModeHelp(Clip& panel, int row) {
-  panel.raise();
-  Page& mcHelp = panel.add<Page>("mcHelp", "JAK HRÁT");
-  mcHelp.setState(row + 2);
-  writeModeHelp(mcHelp, modes[row]);
-  addExit(mcHelp, "btnClose", [&mcHelp] { mcHelp.remove(); });
-}
+int G2Shell::best(const Mode& mode) const { return sopic.number(bestKey(mode)); }
 
 void G2Shell::startGame(const Mode& mode) {
   og = &mode;
@@ -163,26 +120,18 @@ void G2Shell::over() {
 
 void G2Shell::addScore(bool newBest) {
   addFinalScore(*this, result.score, info.accent);
-  if (newBest) celebrate(addRecordBadge(*this, "mcRecord"));
+  auto& mcRecord = add<G2RecordBanner>("mcRecord");
+  if (newBest) mcRecord.celebrate();
   const std::vector<FoundWord> words = result.foundWords.newSort();
-  addStats(*this, {{"tf_best", "TVOJE NEJ", std::to_string(sopic.number(bestKey(*og)))},
+  addStats(*this, {{"tf_best", "TVOJE NEJ", std::to_string(best(*og))},
                    {"tf_bestWord", "NEJLEPŠÍ SLOVO", words.empty() ? "–" : words.front().word}});
 }
 
 void G2Shell::addDuelResult() {
-  constexpr int battle = 52;
   const auto [s1, s2] = result.playerScores;
   addTileTitle(*this, "title", layout::band(84, 56), "KONEC HRY", info.accent);
   add<TextField>("tf_score", layout::band(204, 88), {});
-  Box& mcRecord = addPanel(*this, layout::band(164, 166), "mcRecord");
-  mcRecord.setState(battle);
-  mcRecord.add<Glyph>("", {0, 22, mcRecord.width(), 64},
-                      {s1 == s2 ? Icon::handshake : Icon::emoji_events, palette::yellow});
-  pop(mcRecord.add<TextField>("tf", {16, 96, mcRecord.width() - 32, 48},
-                              {s1 > s2   ? "VYHRÁVÁ HRÁČ 1!"
-                               : s1 < s2 ? "VYHRÁVÁ HRÁČ 2!"
-                                         : "REMÍZA!",
-                               30, palette::yellow}));
+  add<G2RecordBanner>("mcRecord").battle(s1, s2);
   addStats(*this, {{"tf_s1", "HRÁČ 1", std::to_string(s1)}, {"tf_s2", "HRÁČ 2", std::to_string(s2)}});
 }
 

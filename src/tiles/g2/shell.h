@@ -29,6 +29,8 @@ class G2Shell : public Shell {
   // Plays a sound from its first note.
   void play(const Sound& sound) { playSound(sound, 1, 0, sound.leadMs); }
   void click();
+  int best(const Mode& mode) const;
+  void startGame(const Mode& mode);
   void showEnd(Result outcome);
   // To the menu, without results.
   void exit();
@@ -43,10 +45,6 @@ class G2Shell : public Shell {
 
  private:
   void menu();
-  void addModeRow(Clip& panel, int row);
-  void openModeHelp(Clip& panel, int row);
-  void startGame(const Mode& mode);
-
   void over();
   void addScore(bool newBest);
   void addDuelResult();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double size = 54, spacing = 55, offsetX = 14, offsetY = 185;
 constexpr double glideMs = 200, shakeMs = 200;
+constexpr double markShare = 0.42;
 
 constexpr double rowY(int row) { return row * spacing + offsetY; }
 
@@ -18,7 +19,7 @@ constexpr double rowY(int row) { return row * spacing + offsetY; }
 
 TileLook blockLook(int type) {
   constexpr Color colors[colourCount] = {palette::orange, palette::green, palette::blue, palette::violet};
-  constexpr Mark marks[colourCount] = {Mark::dot, Mark::square, Mark::star, Mark::diamond};
+  constexpr Mark marks[colourCount] = {Mark::dot, Mark::square, Mark::star, Mark::heart};
   return {.color = colors[type - 1], .mark = marks[type - 1]};
 }
 
@@ -48,8 +49,9 @@ void addBlocks(Clip& parent, Rect box, const std::vector<std::string>& rows) {
 BlockPuzzle::BlockPuzzle(Rect box, int type)
     : Clip(box),
       bc(add<Slab>("bc", area().inset(0.75), blockLook(type).color)),
-      cc(add<Glyph>("cc", Rect::around(bc.face().centre() + bc.position(), width() * 0.36, width() * 0.36),
-                    {iconOf(blockLook(type).mark), bc.color().mixed(palette::ink, 0.35)})),
+      cc(add<Glyph>(
+          "cc", Rect::around(bc.face().centre() + bc.position(), width() * markShare, width() * markShare),
+          {iconOf(blockLook(type).mark), bc.color().mixed(palette::ink, 0.42)})),
       tf_letter(add<TextField>("tf_letter", {2, 1, width() - 4, bc.face().height}, {"", 29, palette::ink})) {
   setState(type);
 }

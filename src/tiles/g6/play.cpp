@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tiles/g6/panels.h"
 #include "tiles/g6/shell.h"
 #include "tiles/time_text.h"
 #include "ui/effects.h"
@@ -16,6 +17,7 @@ constexpr Sound Stone{"Stone", Tune::place};
 constexpr Rect wordPanel = layout::band(110, 56);
 constexpr Rect noticeRow = layout::band(552, 56);
 constexpr Point offScreen{2000, 0};
+constexpr int warningSeconds = 5;
 
 }  // namespace
 
@@ -67,6 +69,7 @@ void Play::addLimit() {
   const Counter counter =
       addCounter(shell, "tf_time", layout::topMiddle, timed ? Icon::timer : Icon::spellcheck, "cc");
   counter.setVisible(mode.limit != Mode::Limit::none);
+  if (mode.limit == Mode::Limit::none) addHeading(shell, modeChoice(shell.gameMode).title);
   tf_time = &counter.field;
   showLimit();
   if (timed) shell.every(1000, [this] { clock(); });
@@ -145,7 +148,7 @@ void Play::removeLetters() {
 void Play::clock() {
   --limit;
   showLimit();
-  if (limit < 6) shell.playSound(secSound, 2);
+  if (limit <= warningSeconds) shell.playSound(secSound, 2);
   if (limit == 0) shell.exitMenu();
 }
 

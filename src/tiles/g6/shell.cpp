@@ -106,7 +106,6 @@ void G6Shell::game() {
   add<Button>("btnBc", layout::topLeft(1), {.icon = Icon::wallpaper}).onDown([this] { setBc(); });
   setMute(*this, "btnMute2");
   setMusic("btnMusic2");
-  if (gameMode == 3) addHeading(*this, modeChoice(gameMode).title);
 
   rules.emplace(services.words, services.random);
   play.emplace(*this, *rules, !std::exchange(helped, true));

@@ -8,10 +8,16 @@ struct Pattern {
   Icon icon;
 };
 
-constexpr Pattern suits[colourCount] = {{palette::yellow, Icon::star},
-                                        {palette::green, Icon::eco},
-                                        {palette::blue, Icon::water_drop},
-                                        {palette::pink, Icon::favorite}};
+struct Suit {
+  Color color;
+  Color chosen;  // deep enough for a white letter
+  Icon icon;
+};
+
+constexpr Suit suits[colourCount] = {{palette::yellow, 0xE88A00, Icon::star},
+                                     {palette::green, 0x2F9E33, Icon::eco},
+                                     {palette::blue, 0x1480DC, Icon::water_drop},
+                                     {palette::pink, 0xE23C8C, Icon::favorite}};
 // Dark, so that the letters stand out among them.
 constexpr Pattern backs[styleCount] = {{0x3A4284, Icon::auto_awesome},
                                        {0x22677A, Icon::waves},
@@ -43,9 +49,9 @@ ColourFace::ColourFace(Rect box)
 void ColourFace::showState() { highlight(false); }
 
 void ColourFace::highlight(bool selected) {
-  const Pattern& suit = suits[state() - 1];
+  const Suit& suit = suits[state() - 1];
   bc.setState(selected ? 2 : 1);
-  bc.setColor(selected ? suit.color.mixed(palette::ink, 0.42) : suit.color);
+  bc.setColor(selected ? suit.chosen : suit.color);
   rim.setVisible(selected);
   symbol.setState(bc.state());
   symbol.setIcon(suit.icon);

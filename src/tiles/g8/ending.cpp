@@ -11,6 +11,7 @@ constexpr Sound BonusSound{"BonusSound", Tune::bonus};
 constexpr Sound LevelComplete{"LevelComplete", Tune::level};
 constexpr Sound GameOverSound{"GameOverSound", Tune::over};
 
+constexpr double cardBonusMs = 150, timeBonusMs = 40;
 constexpr const char* wonVerdict = "JE ZA TEBOU!";
 
 using Next = G8LevelEndPanel::Next;
@@ -52,7 +53,7 @@ void G8CardGame::addFinalBonus() {
   showWord();
   say("KARETNÍ BONUS", palette::yellow);
   bonusPoints = 0;
-  timer = every(150, [this] { moveDown(); });
+  timer = every(cardBonusMs, [this] { moveDown(); });
 }
 
 void G8CardGame::moveDown() {
@@ -77,12 +78,12 @@ void G8CardGame::showEnd() {
 void G8CardGame::addTimeBonus() {
   say("ČASOVÝ BONUS", palette::yellow);
   bonusPoints = 0;
-  timer = every(40, [this] { BonusTimeTimer(); });
+  timer = every(timeBonusMs, [this] { BonusTimeTimer(); });
 }
 
 void G8CardGame::BonusTimeTimer() {
   countBonus(bonusStep);
-  limit = std::max(limit - 5, 0);
+  limit = std::max(limit - secondsPerBonus, 0);
   showCounters();
   if (limit == 0) showCompleteDialog();
 }

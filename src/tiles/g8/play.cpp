@@ -1,7 +1,7 @@
 #include "tiles/g8/play.h"
 
 #include "tiles/g8/shell.h"
-#include "tiles/results.h"
+#include "tiles/resume_page.h"
 #include "tiles/time_text.h"
 #include "ui/effects.h"
 
@@ -18,6 +18,7 @@ constexpr Rect statusLine{84, 111, 222, 22};
 constexpr Rect tableArea = layout::band(146, 400 + cardArea.height);
 constexpr double alfa = 0.4;
 constexpr double jokerMs = 300;
+constexpr int warningSeconds = 5;
 
 std::string times(int number) { return std::to_string(number) + "X"; }
 
@@ -60,14 +61,11 @@ void G8CardGame::offerSavedGame(G8IntroAnimation& ccc, int savedLevel, int saved
       ccc.play([this] { gotoScreen("game"); });
     };
   };
-  add<Button>("btnLoad", layout::band(548, 60), {"POKRAČOVAT", Icon::play_arrow, palette::green})
-      .onDown(choosing([this, savedLevel, savedScore] {
-        level = savedLevel + 1;
-        score = savedScore;
-      }));
-  add<Button>("btnNew", layout::bottom, {"NOVÁ HRA", Icon::replay}).onDown(choosing([this] {
-    shell.saveGame(0, 0);
+  ResumePage::addContinue(*this, "btnLoad").onDown(choosing([this, savedLevel, savedScore] {
+    level = savedLevel + 1;
+    score = savedScore;
   }));
+  ResumePage::addNewGame(*this, "btnNew").onDown(choosing([this] { shell.saveGame(0, 0); }));
 }
 
 void G8CardGame::setUpLevel() {
@@ -191,7 +189,7 @@ void G8CardGame::countdown() {
   --limit;
   showCounters();
   if (limit == 0) return showOver();
-  if (limit <= 5) shell.playSound(odpocetSound);
+  if (limit <= warningSeconds) shell.playSound(odpocetSound);
 }
 
 void G8CardGame::say(const std::string& text, Color color) {

@@ -11,7 +11,9 @@ namespace verbolina::g8 {
 
 inline constexpr int columnCount = 8;
 inline constexpr int colourCount = 4;
+// The bonus for each card left, and for each `secondsPerBonus` begun.
 inline constexpr int bonusStep = 15;
+inline constexpr int secondsPerBonus = 5;
 
 struct Mode {
   // What clearing a board leads to.

@@ -142,7 +142,7 @@ TEST_F(Game, TenWordsEndTheGameAndAgainOutlastsTheTotal) {
   EXPECT_EQ(player.number("tf_limit"), 10);
   player.tap("g2.btnExit");
   EXPECT_EQ(player.sendScore(), score);
-  EXPECT_FALSE(player.sees("mcRecord"));
+  EXPECT_EQ(player.clip("mcRecord").state, 1);
 }
 
 TEST_F(Game, ADuelNamesItsWinnerAndSendsNothing) {

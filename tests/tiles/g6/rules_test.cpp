@@ -40,6 +40,18 @@ TEST_F(Blocks, AGroupScoresItsSquareAndLettersSplitGroups) {
   EXPECT_FALSE(rules.at({3, 5}).taken());
 }
 
+TEST_F(Blocks, AStartingBoardWithoutAGroupIsDealtAgain) {
+  // Such a deal comes once in thousands, so look for a seed that begins with one.
+  std::uint64_t seed = 0;
+  while (rules.hasGroup()) {
+    Random firstDeal{++seed};
+    for (auto& column : rules.blocks)
+      for (Block& block : column) block = {1 + firstDeal.below(colourCount)};
+  }
+  Random unlucky{seed};
+  EXPECT_TRUE(Rules(words, unlucky).hasGroup()) << seed;
+}
+
 TEST_F(Blocks, ThreeJokersTakeSmallGroupsOnlyWhileNoOtherIsLeft) {
   lay({"111"});
   rules.checkForGameOver();
