@@ -10,6 +10,8 @@ namespace verbolina {
 namespace {
 
 constexpr long maxRedirects = 5;
+// A list may ask for a hundred icons at once, and a small server drops connections that come in such a burst.
+constexpr long maxConnectionsToAHost = 4;
 
 void keepToTheWeb(CURL* easy) {
   curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -37,6 +39,7 @@ class CurlNetwork::Session {
   Session() {
     curl().global_init(CURL_GLOBAL_DEFAULT);
     multi = curl().multi_init();
+    curl().multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxConnectionsToAHost);
   }
 
   ~Session() {

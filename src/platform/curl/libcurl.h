@@ -18,6 +18,7 @@ struct Libcurl {
   FUNCTION(easy_getinfo);
   FUNCTION(multi_init);
   FUNCTION(multi_cleanup);
+  FUNCTION(multi_setopt);
   FUNCTION(multi_add_handle);
   FUNCTION(multi_remove_handle);
   FUNCTION(multi_poll);
