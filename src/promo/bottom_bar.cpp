@@ -4,18 +4,19 @@
 #include "ui/button.h"
 
 namespace verbolina::promo {
-namespace {
 
-using Step = void (Module::*)();
+struct Meny::Copy {
+  using Step = void (Module::*)();
 
-struct Copy {
   int module;
   Step afterMore = nullptr, afterRate = nullptr;
   bool opensStore = true;
   double stripOverhang = 0;
 };
 
-constexpr Copy copies[] = {
+namespace {
+
+constexpr Meny::Copy copies[] = {
     {1},
     {2, &Module::showMenu, &Module::showMenu},
     {.module = 3, .afterMore = &Module::removeMenu, .stripOverhang = 2},
@@ -30,23 +31,26 @@ constexpr double areaTop = stageArea.height - areaHeight, stripTop = areaTop - s
 
 }  // namespace
 
-Meny::Meny(Module& module) {
-  const Copy& copy = copyOf(copies, module);
+Meny::Meny(Module& module) : module(module), copy(copyOf(copies, module)) {
   // Keeps presses from what lies beneath the bar.
   add<Box>("bc", {0, stripTop - 1, W, areaHeight + stripHeight}, {palette::background, 0}).onDown([] {});
   add<Box>("btnOur", {0, stripTop, W + copy.stripOverhang, stripHeight}, {palette::panel, 0});
   add<TextField>("btn_moreOur", {0, stripTop, W, stripHeight}, {"BAVÍ TĚ NAŠE HRY?", 14, palette::yellow});
 
-  addArea(0, "btn_more", "DALŠÍ HRY", [&module, &copy] {
-    module.showMoreGames();
-    if (copy.afterMore) std::invoke(copy.afterMore, module);
-  });
-  addArea(1, "btn_rate", "OHODNOTIT", [&module, &copy] {
-    const std::string storeId = settingOf(module.services.settings.rateStoreIds, module);
-    if (copy.opensStore && !storeId.empty()) module.services.device.openLink(storeLink(storeId));
-    if (copy.afterRate) std::invoke(copy.afterRate, module);
-  });
-  addArea(2, "btn_quit", "KONEC", [&module] { module.exitApp(); });
+  addArea(0, "btn_more", "DALŠÍ HRY", [this] { openMore(); });
+  addArea(1, "btn_rate", "OHODNOTIT", [this] { rateGame(); });
+  addArea(2, "btn_quit", "KONEC", [this] { quit(); });
+}
+
+void Meny::openMore() {
+  module.showMoreGames();
+  if (copy.afterMore) std::invoke(copy.afterMore, module);
+}
+
+void Meny::rateGame() {
+  const std::string storeId = settingOf(module.services.settings.rateStoreIds, module);
+  if (copy.opensStore && !storeId.empty()) module.services.device.openLink(storeLink(storeId));
+  if (copy.afterRate) std::invoke(copy.afterRate, module);
 }
 
 void Meny::addArea(int index, const char* labelName, const char* label, Action press) {

@@ -50,7 +50,9 @@ void TileList::show(const std::vector<Row>& rows) {
 }
 
 MoreGamesGrid::MoreGamesGrid(Module& module, Clip& container)
-    : TileList(module.services, "DALŠÍ HRY", layout::band(138, 470)), record(module.openRecord("typ")) {
+    : TileList(module.services, "DALŠÍ HRY", layout::band(138, 470)),
+      container(container),
+      record(module.openRecord("typ")) {
   record.defaults({{"typ", "android"}});
   typ = record["typ"].text().value();
 
@@ -58,22 +60,25 @@ MoreGamesGrid::MoreGamesGrid(Module& module, Clip& container)
     Button& tab =
         add<Button>(numbered("b", place + 1), layout::cell(layout::band(76, 50), place, 2), {label});
     tab.setFaces({{Icon::none}, {Icon::none, palette::blue}}).setState(num == typ ? 2 : 1);
-    tab.onDown([this, &container, num] {
-      record.set("typ", num);
-      container.setState(2);
-    });
+    tab.onDown([this, num] { chooseTyp(num); });
   };
   addTab(0, "ZDARMA", "android");
   addTab(1, "PLACENÉ", "premium");
   load(moreGamesRequest(services, typ));
 }
 
+void MoreGamesGrid::chooseTyp(const std::string& num) {
+  record.set("typ", num);
+  container.setState(2);
+}
+
 void MoreGamesGrid::addTile(const Row& row, int index) {
   constexpr int perRow = 4;
+  constexpr double pitch = 103, rowGap = 15;
   auto& tile = holder.add<PhotoHolder>("tile", services, PhotoHolder___loading);
   if (typ == "premium") tile.btnGet.setState(2);
   const int line = index / perRow;
-  tile.moveTo({103.0 * (index % perRow), line * (tile.height() + 15)});
+  tile.moveTo({pitch * (index % perRow), line * (tile.height() + rowGap)});
   tile.loadImage(row.image, row.link.empty() ? "" : storeLink(row.link));
 }
 

@@ -37,7 +37,9 @@ class MoreGamesGrid : public TileList {
 
  private:
   void addTile(const Row& row, int index) override;
+  void chooseTyp(const std::string& num);
 
+  Clip& container;
   Record record;
   std::string typ;
 };

@@ -27,7 +27,7 @@ void McMore::build() {
   addLinkTiles(*this, layout::band(promotes(module) ? 146 : 76, promotes(module) ? 460 : 530), 3, module);
   if (promotes(module)) {
     add<btnPhoneMore>("btnPhoneMore", layout::band(76, 60), module, "NÁŠ TIP PRO TEBE");
-    add<Button>("btnMore", layout::topRight(0), {.icon = Icon::refresh}).onDown([this] { setState(2); });
+    add<Button>("btnMore", layout::topRight(0), {.icon = Icon::refresh}).onDown([this] { loadMore(); });
   }
   Button& btnClose = add<Button>("btnClose", layout::topLeft(0), {.icon = Icon::arrow_back});
   Button& btnClose2 = add<Button>("btnClose2", layout::bottom, {"ZPĚT DO MENU", Icon::home});
@@ -47,7 +47,7 @@ void moreGames::showState() {
   raise();
   add<Page>("bc", "DALŠÍ HRY");
   addLinkTiles(*this, layout::band(76, 602), 4, module);
-  addExit(*this, "btnClose", [this] { setState(1); });
+  addExit(*this, "btnClose", [this] { closeSettings(); });
   if (const std::string& page = module.services.settings.socialPage; !page.empty())
     add<SocialPageButton>("btnF", layout::topRight(0), ButtonLook{.icon = Icon::thumb_up},
                           module.services.device, page);

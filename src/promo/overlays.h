@@ -32,6 +32,7 @@ class McMore final : public Reloading {
 
  private:
   void build() override;
+  void loadMore() { setState(2); }
   void closeMore();
 
   Module& module;
@@ -44,6 +45,7 @@ class moreGames : public Clip {
 
  private:
   void showState() override;
+  void closeSettings() { setState(1); }
 
   Module& module;
 };

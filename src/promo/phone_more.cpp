@@ -4,31 +4,41 @@
 #include "promo/protocol.h"
 
 namespace verbolina::promo {
-namespace {
 
-struct Copy {
+struct btnPhoneMore::Copy {
   int module;
   bool hidesOnFailure;  // otherwise it dims
   bool showsMenu;
 };
 
-constexpr Copy copies[] = {{1, true, false}, {11, true, true}, {12, false, false}};
+namespace {
+
+constexpr btnPhoneMore::Copy copies[] = {{1, true, false}, {11, true, true}, {12, false, false}};
 
 }  // namespace
 
 btnPhoneMore::btnPhoneMore(Rect box, Module& module, const std::string& label)
-    : Button(box, {label, Icon::card_giftcard}), request(*this, module.services.network) {
-  const Copy& copy = copyOf(copies, module);
-  request.send(iconRequest(module.services), [this, &module, &copy](const auto& reply) {
-    if (!reply) copy.hidesOnFailure ? setVisible(false) : setAlpha(0.6);
-    const auto link = reply ? parseIcon(*reply) : std::nullopt;
-    if (!link) return;
-    setColor(palette::yellow);
-    onDown([&module, &copy, link] {
-      module.services.device.openLink(*link);
-      if (copy.showsMenu) module.showMenu();
-    });
+    : Button(box, {label, Icon::card_giftcard}),
+      module(module),
+      copy(copyOf(copies, module)),
+      request(*this, module.services.network) {
+  showAd();
+}
+
+void btnPhoneMore::showAd() {
+  request.send(iconRequest(module.services), [this](const auto& reply) {
+    if (!reply) {
+      copy.hidesOnFailure ? setVisible(false) : setAlpha(0.6);
+    } else if (const auto link = parseIcon(*reply)) {
+      setColor(palette::yellow);
+      onDown([this, link] { openLink(*link); });
+    }
   });
+}
+
+void btnPhoneMore::openLink(const std::string& link) {
+  module.services.device.openLink(link);
+  if (copy.showsMenu) module.showMenu();
 }
 
 }  // namespace verbolina::promo
