@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import * as g9 from './g9.js';
+import {dealBoard, waysToBoard} from './games.js';
 import {Phone} from './phone.js';
 import {startRig} from './rig.js';
 
@@ -55,6 +56,14 @@ describe('the app on a phone', () => {
 
     await phone.page.reload();
     await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
+  });
+
+  onPhone('opens all sixteen games and deals their boards', async (phone) => {
+    await phone.visit();
+    for (const module of Object.keys(waysToBoard)) {
+      await dealBoard(phone, module);
+      await phone.leaveGame();
+    }
   });
 
   onPhone('takes Back as its key until nothing is left to close, and then leaves', async (phone) => {

@@ -3,12 +3,14 @@
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import * as g9 from './g9.js';
+import {dealBoard, waysToBoard} from './games.js';
 import {Phone} from './phone.js';
 import {startRig} from './rig.js';
 
 const slowdown = 4;
 const playMs = 10_000;
 const tapEveryMs = 120;
+const boardMs = 2000;
 
 async function measureDownload(phone) {
   let bytes = 0;
@@ -38,8 +40,27 @@ async function measureFrames(phone) {
   console.log(`frames drawn in play, CPU ${slowdown} times slower: ${rate.toFixed(1)} a second`);
 }
 
+// Makes the app draw each game's whole board on every frame, as if the canvas had lost its picture.
+async function measureBoards(phone) {
+  for (const module of Object.keys(waysToBoard)) {
+    await phone.leaveGame();
+    await dealBoard(phone, module);
+    await sleep(boardMs);
+    const frames = await phone.page.evaluate(async (ms) => {
+      frameTimes.length = 0;
+      for (const end = performance.now() + ms; performance.now() < end;) {
+        document.querySelector('canvas').dispatchEvent(new Event('contextrestored'));
+        await new Promise(requestAnimationFrame);
+      }
+      return frameTimes.length;
+    }, boardMs);
+    console.log(`${module}'s board, redrawn without a pause: ${(frames / boardMs * 1000).toFixed(1)} a second`);
+  }
+}
+
 const rig = await startRig();
 const phone = await Phone.start(rig);
 await measureDownload(phone);
 await measureFrames(phone);
+await measureBoards(phone);
 await rig.stop();
