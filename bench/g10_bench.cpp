@@ -1,6 +1,6 @@
 #include "game_bench.h"
 
-namespace verbolina {
+namespace verbolina::g10 {
 namespace {
 
 // The first game opens under the how-to page, so the deal that is timed is that of a second one.
@@ -23,4 +23,4 @@ const bool registered = benchGame(
     {.number = 10, .prepare = prepare, .deal = [](Player& player) { player.tap("btnAgain"); }, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g10

@@ -1,6 +1,6 @@
 #include "game_bench.h"
 
-namespace verbolina {
+namespace verbolina::g11 {
 namespace {
 
 // A word is under way while the level's banner still grows.
@@ -15,4 +15,4 @@ const bool registered = benchGame({.number = 11,
                                    .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g11

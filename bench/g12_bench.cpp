@@ -1,7 +1,7 @@
 #include "game_bench.h"
 #include "word_drag.h"
 
-namespace verbolina {
+namespace verbolina::g12 {
 namespace {
 
 void stir(Player& player) {
@@ -18,4 +18,4 @@ const bool registered = benchGame({.number = 12,
                                    .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g12

@@ -1,6 +1,6 @@
 #include "game_bench.h"
 
-namespace verbolina {
+namespace verbolina::g13 {
 namespace {
 
 void deal(Player& player) {
@@ -17,4 +17,4 @@ void stir(Player& player) {
 const bool registered = benchGame({.number = 13, .deal = deal, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g13

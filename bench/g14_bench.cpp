@@ -2,7 +2,7 @@
 #include "search/lists/categories.h"
 #include "search/reader/shown_board.h"
 
-namespace verbolina {
+namespace verbolina::g14 {
 namespace {
 
 // The largest board is solved, and the level's panel fades in over it.
@@ -16,4 +16,4 @@ const bool registered =
     benchGame({.number = 14, .deal = [](Player& player) { player.tap("g14.b4"); }, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g14

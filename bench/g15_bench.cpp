@@ -1,6 +1,6 @@
 #include "game_bench.h"
 
-namespace verbolina {
+namespace verbolina::g15 {
 namespace {
 
 void deal(Player& player) {
@@ -18,4 +18,4 @@ void stir(Player& player) {
 const bool registered = benchGame({.number = 15, .deal = deal, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g15

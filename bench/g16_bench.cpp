@@ -1,7 +1,7 @@
 #include "game_bench.h"
 #include "search/reader/shown_board.h"
 
-namespace verbolina {
+namespace verbolina::g16 {
 namespace {
 
 // Every word but one has its stroke.
@@ -14,4 +14,4 @@ const bool registered =
     benchGame({.number = 16, .deal = [](Player& player) { player.tap("g16.btnStart"); }, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g16

@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 
-namespace verbolina {
+namespace verbolina::g2 {
 namespace {
 
 // A full board, and a word of twelve letters flying off it.
@@ -22,4 +22,4 @@ const bool registered =
     benchGame({.number = 2, .deal = [](Player& player) { player.tap("mcModes.btn4"); }, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g2

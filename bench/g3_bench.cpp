@@ -1,7 +1,7 @@
 #include "game_bench.h"
 #include "word_drag.h"
 
-namespace verbolina {
+namespace verbolina::g3 {
 namespace {
 
 void stir(Player& player) {
@@ -13,4 +13,4 @@ const bool registered =
     benchGame({.number = 3, .deal = [](Player& player) { player.tap("btn15"); }, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g3

@@ -1,7 +1,7 @@
 #include "game_bench.h"
 #include "word_drag.h"
 
-namespace verbolina {
+namespace verbolina::g4 {
 namespace {
 
 void stir(Player& player) {
@@ -15,4 +15,4 @@ const bool registered = benchGame({.number = 4,
                                    .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g4

@@ -1,7 +1,7 @@
 #include "game_bench.h"
 #include "word_drag.h"
 
-namespace verbolina {
+namespace verbolina::g5 {
 namespace {
 
 void stir(Player& player) {
@@ -19,4 +19,4 @@ const bool registered = benchGame({.number = 5,
                                    .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g5

@@ -1,6 +1,6 @@
 #include "game_bench.h"
 
-namespace verbolina {
+namespace verbolina::g6 {
 namespace {
 
 // On a patterned background, with the transition about to end.
@@ -27,4 +27,4 @@ const bool registered = benchGame(
     {.number = 6, .prepare = prepare, .deal = [](Player& player) { player.wait(25); }, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g6

@@ -1,7 +1,7 @@
 #include "game_bench.h"
 #include "search/reader/shown_board.h"
 
-namespace verbolina {
+namespace verbolina::g7 {
 namespace {
 
 // All words but one are struck out, stars fly, and the finger holds the last word.
@@ -18,4 +18,4 @@ const bool registered =
     benchGame({.number = 7, .deal = [](Player& player) { player.tap("g7.btnStart"); }, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g7

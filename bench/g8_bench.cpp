@@ -1,6 +1,6 @@
 #include "game_bench.h"
 
-namespace verbolina {
+namespace verbolina::g8 {
 namespace {
 
 void startTower(Player& player) {
@@ -20,4 +20,4 @@ const bool registered = benchGame(
     {.number = 8, .prepare = startTower, .deal = [](Player& player) { player.wait(25); }, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g8

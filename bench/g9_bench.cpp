@@ -1,6 +1,6 @@
 #include "game_bench.h"
 
-namespace verbolina {
+namespace verbolina::g9 {
 namespace {
 
 // Every tile is on its way: three into the word, the others to new homes.
@@ -14,4 +14,4 @@ const bool registered =
     benchGame({.number = 9, .deal = [](Player& player) { player.tap("g9.btn1"); }, .stir = stir});
 
 }  // namespace
-}  // namespace verbolina
+}  // namespace verbolina::g9

@@ -16,7 +16,7 @@ struct Meny::Copy {
 
 namespace {
 
-constexpr Meny::Copy copies[] = {
+constexpr Meny::Copy barCopies[] = {
     {1},
     {2, &Module::showMenu, &Module::showMenu},
     {.module = 3, .afterMore = &Module::removeMenu, .stripOverhang = 2},
@@ -31,7 +31,7 @@ constexpr double areaTop = stageArea.height - areaHeight, stripTop = areaTop - s
 
 }  // namespace
 
-Meny::Meny(Module& module) : module(module), copy(copyOf(copies, module)) {
+Meny::Meny(Module& module) : module(module), copy(copyOf(barCopies, module)) {
   // Keeps presses from what lies beneath the bar.
   add<Box>("bc", {0, stripTop - 1, W, areaHeight + stripHeight}, {palette::background, 0}).onDown([] {});
   add<Box>("btnOur", {0, stripTop, W + copy.stripOverhang, stripHeight}, {palette::panel, 0});

@@ -13,14 +13,14 @@ struct btnPhoneMore::Copy {
 
 namespace {
 
-constexpr btnPhoneMore::Copy copies[] = {{1, true, false}, {11, true, true}, {12, false, false}};
+constexpr btnPhoneMore::Copy buttonCopies[] = {{1, true, false}, {11, true, true}, {12, false, false}};
 
 }  // namespace
 
 btnPhoneMore::btnPhoneMore(Rect box, Module& module, const std::string& label)
     : Button(box, {label, Icon::card_giftcard}),
       module(module),
-      copy(copyOf(copies, module)),
+      copy(copyOf(buttonCopies, module)),
       request(*this, module.services.network) {
   showAd();
 }

@@ -8,7 +8,7 @@
 namespace verbolina::g3 {
 namespace {
 
-using namespace phrase;
+using phrase::Aftermath, phrase::Board, phrase::Fall, phrase::Path, phrase::Terms;
 
 constexpr int leastWords = 100;
 

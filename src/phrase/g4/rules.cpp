@@ -5,7 +5,7 @@
 
 namespace verbolina::g4 {
 
-using namespace phrase;
+using phrase::Aftermath, phrase::FixedBoard, phrase::Limit, phrase::Path;
 
 const Goal& goalOf(int id) {
   static constexpr std::array<Goal, 5> goals{{
