@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/monkey.h"
+#include "platform/damage.h"
 
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
@@ -35,6 +36,32 @@ TEST_P(EveryGame, SurvivesRandomPlayAndSpoiledRecords) {
     if (done % (2 * actionsPerStart) == 0) monkey.spoilRecords();
     player.restart();
   }
+}
+
+// The browser paints only the damage, so a pixel that changes outside it would be left stale.
+TEST_P(EveryGame, ChangesNoPixelOutsideTheDamage) {
+  constexpr int width = stageArea.width, height = stageArea.height;
+  const LenientWords words;
+  Player player({.words = &words});
+  Monkey monkey(player, module, module);
+  CairoFonts fonts;
+  Damage damage(fonts);
+  std::vector<std::uint32_t> pixels(width * height), before;
+  Picture picture(fonts, {pixels.data(), width, height, 4 * width});
+  for (int frame = 0; frame < 400; ++frame) {
+    frame % 2 == 0 ? monkey.act() : player.wait(stepMs);
+    before = pixels;
+    picture.paint(player.app());
+    player.app().draw(damage);
+    const Rect box = damage.finishFrame();
+    for (int i = 0; i < width * height; ++i) {
+      if (pixels[i] == before[i]) continue;
+      const int x = i % width, y = i / width;
+      ASSERT_TRUE(box.contains({x + 0.5, y + 0.5})) << x << ", " << y << " in frame " << frame;
+    }
+  }
+  player.app().draw(damage);
+  EXPECT_TRUE(damage.finishFrame().empty());
 }
 
 TEST_P(EveryGame, LeavesNoMemoryBehind) {

@@ -10,7 +10,7 @@ import {startRig} from './rig.js';
 const slowdown = 4;
 const playMs = 10_000;
 const tapEveryMs = 120;
-const boardMs = 2000;
+const boardMs = 3000;
 
 async function measureDownload(phone) {
   let bytes = 0;
@@ -40,21 +40,31 @@ async function measureFrames(phone) {
   console.log(`frames drawn in play, CPU ${slowdown} times slower: ${rate.toFixed(1)} a second`);
 }
 
-// Makes the app draw each game's whole board on every frame, as if the canvas had lost its picture.
+// A finger that sweeps round the middle of the board and lifts now and then, so that it both drags and taps.
+async function stir(phone, ms) {
+  const touch = (type, ...touchPoints) => phone.devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+  const at = (step) => ({x: 195 + 120 * Math.cos(step / 9), y: 500 + 110 * Math.sin(step / 7)});
+  for (let step = 0, end = Date.now() + ms; Date.now() < end;) {
+    await touch('touchStart', at(step));
+    for (let move = 0; move < 15; ++move) await touch('touchMove', at(++step));
+    await touch('touchEnd');
+  }
+}
+
+// Counts the display's frames, whether or not they needed drawing: one that takes too long costs the next.
 async function measureBoards(phone) {
+  await phone.page.evaluate(() => {
+    const count = () => (window.displayed += 1, requestAnimationFrame(count));
+    count();
+  });
   for (const module of Object.keys(waysToBoard)) {
     await phone.leaveGame();
     await dealBoard(phone, module);
     await sleep(boardMs);
-    const frames = await phone.page.evaluate(async (ms) => {
-      frameTimes.length = 0;
-      for (const end = performance.now() + ms; performance.now() < end;) {
-        document.querySelector('canvas').dispatchEvent(new Event('contextrestored'));
-        await new Promise(requestAnimationFrame);
-      }
-      return frameTimes.length;
-    }, boardMs);
-    console.log(`${module}'s board, redrawn without a pause: ${(frames / boardMs * 1000).toFixed(1)} a second`);
+    const start = await phone.page.evaluate(() => (window.displayed = 0, performance.now()));
+    await stir(phone, boardMs);
+    const rate = await phone.page.evaluate((start) => displayed / (performance.now() - start) * 1000, start);
+    console.log(`${module} under a moving finger: ${rate.toFixed(1)} frames a second`);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
+#include "platform/damage.h"
 #include "platform/web/audio.h"
 #include "platform/web/canvas.h"
 #include "platform/web/device.h"
@@ -53,9 +56,19 @@ EMSCRIPTEN_KEEPALIVE double web_idleFor() { return running->idleFor().value_or(I
 
 EMSCRIPTEN_KEEPALIVE bool web_needsDrawing() { return running->needsDrawing(); }
 
-EMSCRIPTEN_KEEPALIVE void web_draw(int width, int height) {
+EMSCRIPTEN_KEEPALIVE void web_draw(int width, int height, bool stale) {
+  // Without a graphics chip, painting a crowded board whole takes a slow phone longer than a frame.
+  static Damage damage(platform().fonts);
+  static Color backdrop;
+  running->draw(damage);
+  const Rect changed = damage.finishFrame();
+  const Color lastBackdrop = std::exchange(backdrop, running->backdrop());
+  const bool whole = stale || backdrop != lastBackdrop;
+  if (!whole && changed.empty()) return;
+
   stageToPixels = fitStage(width, height);
-  WebCanvas canvas(stageToPixels, running->backdrop());
+  WebCanvas canvas(stageToPixels, backdrop,
+                   whole ? Rect{0, 0, 1.0 * width, 1.0 * height} : stageToPixels.apply(changed).inset(-2));
   running->draw(canvas);
 }
 

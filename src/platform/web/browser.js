@@ -74,7 +74,7 @@ mergeInto(LibraryManager.library, {
         Object.assign(canvas, {width, height});
         Loop.stale = true;
       }
-      if (Loop.stale || _web_needsDrawing()) _web_draw(width, height);
+      if (Loop.stale || _web_needsDrawing()) _web_draw(width, height, Loop.stale);
       Loop.stale = false;
       canvas.style.cursor = _web_handCursor() ? 'pointer' : '';
     },

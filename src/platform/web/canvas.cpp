@@ -29,6 +29,11 @@ constexpr double textSize = 100;
 
 void pass(const Transform& t) { js_setTransform(t.a, t.b, t.c, t.d, t.e, t.f); }
 
+// A mask on whole pixels needs no smoothing, which every shape under it would pay for.
+Rect onWholePixels(Rect rect) {
+  return {std::round(rect.x), std::round(rect.y), std::round(rect.width), std::round(rect.height)};
+}
+
 }  // namespace
 
 WebImage::~WebImage() { js_dropImage(id); }
@@ -43,16 +48,19 @@ double WebFonts::width(std::string_view text, Font font, double size) {
   return sum * size;
 }
 
-WebCanvas::WebCanvas(const Transform& stageToPixels, Color backdrop) : stageToPixels(stageToPixels) {
+WebCanvas::WebCanvas(const Transform& stageToPixels, Color backdrop, Rect region)
+    : stageToPixels(stageToPixels) {
+  pushMask(onWholePixels(region), 0);
   js_clear(backdrop.rgb);
-  // A mask on whole pixels needs no smoothing, which every shape under it would pay for.
-  const Rect stage = stageToPixels.apply(stageArea);
-  pushMask({std::round(stage.x), std::round(stage.y), std::round(stage.width), std::round(stage.height)}, 0);
+  pushMask(onWholePixels(stageToPixels.apply(stageArea)), 0);
   setTransform({});
   blank = backdrop;
 }
 
-WebCanvas::~WebCanvas() { popMask(); }
+WebCanvas::~WebCanvas() {
+  popMask();
+  popMask();
+}
 
 void WebCanvas::setTransform(const Transform& transform) {
   toPixels = stageToPixels * transform;

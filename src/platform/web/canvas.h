@@ -29,7 +29,8 @@ class WebFonts : public Fonts {
 // One frame on the page's canvas, from construction to destruction.
 class WebCanvas : public Canvas {
  public:
-  WebCanvas(const Transform& stageToPixels, Color backdrop);
+  // Only the pixels of `region` are painted; the others keep the last frame.
+  WebCanvas(const Transform& stageToPixels, Color backdrop, Rect region);
   WebCanvas(const WebCanvas&) = delete;
   ~WebCanvas() override;
 
