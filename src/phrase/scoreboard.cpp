@@ -33,9 +33,9 @@ Scoreboard::Scoreboard(Clip& parent, const Round& round, const std::string& limi
   addPanel(parent, layout::band(68, 100));
   addCaption(parent, "", {32, 70, 56, 40}, "SLOVA", Align::left);
   tf_found = &parent.add<TextField>("tf_found", {86, 70, 60, 40}, {.size = 20, .align = Align::left});
-  addCaption(parent, "", {310, 70, 48, 40}, "BODY", Align::right);
-  tf_score = &parent.add<TextField>("tf_score", {218, 70, 90, 40},
-                                    {"", 26, palette::yellow, Font::bold, Align::right});
+  addCaption(parent, "", {203, 70, 56, 40}, "SKÓRE", Align::left);
+  tf_score = &parent.add<TextField>("tf_score", {258, 70, 100, 40},
+                                    {"", 26, palette::yellow, Font::bold, Align::left});
   addWell(parent);
   showRound();
 }
