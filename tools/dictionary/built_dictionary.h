@@ -4,16 +4,13 @@
 #include <fstream>
 #include <string>
 
+#include "platform/native/assets.h"
 #include "tiles/dictionary.h"
 
 // The real dictionary, for tests and benchmarks that link `built_dictionary`.
 namespace verbolina {
 
-inline std::string readDictionaryFile() {
-  std::string bytes(std::filesystem::file_size(DICTIONARY_FILE), '\0');
-  std::ifstream(DICTIONARY_FILE, std::ios::binary).read(bytes.data(), std::ssize(bytes));
-  return bytes;
-}
+inline std::string readDictionaryFile() { return readAsset("czech.dawg"); }
 
 inline const Dictionary& czech() {
   static const Dictionary dictionary(readDictionaryFile());

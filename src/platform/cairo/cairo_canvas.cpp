@@ -152,7 +152,8 @@ void CairoCanvas::stamp(const Stencil& stencil, Point pen) {
 }
 
 void CairoCanvas::fillSlab(Slab slab) {
-  const auto [box, radius] = slab;
+  const Rect box = slab.box;
+  const double radius = slab.radius;
   if (radius > 0 && box.width * box.height <= maxStencilArea) {
     const auto make = [&] { return roundedStencil(box.width, box.height, radius); };
     return stamp(slabs.get({box.width, box.height, radius}, make), box.origin());

@@ -38,7 +38,7 @@ class Typefaces {
     long a, b, c, d;  // pixels to the em, in `sizeSteps`
     long x, y;        // the pen within its pixel, in `penSteps`
 
-    friend auto operator<=>(const Pose&, const Pose&) = default;
+    friend auto operator<=>(const Pose&, const Pose&) = default;  // NOLINT(modernize-use-nullptr)
   };
 
   Face load(const char* file) const;

@@ -51,8 +51,8 @@ std::optional<std::string> gzip(const std::string& bytes) {
 std::shared_ptr<const WebFolder::File> readFile(const fs::path& path, std::uintmax_t size) {
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return nullptr;
-  return std::make_shared<WebFolder::File>(mimeType(path), std::to_string(std::hash<std::string>()(bytes)),
-                                           bytes, gzip(bytes));
+  return std::make_shared<WebFolder::File>(
+      WebFolder::File{mimeType(path), std::to_string(std::hash<std::string>()(bytes)), bytes, gzip(bytes)});
 }
 
 bool isInside(const fs::path& path, const fs::path& folder) {
