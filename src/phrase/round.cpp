@@ -44,10 +44,12 @@ void Round::setLeft(int amount) {
   if (terms.limit == Limit::letters) referee.longest = std::min(left, longestWord);
 }
 
-bool Round::spent() const {
-  if (terms.limit == Limit::none || terms.limit == Limit::swaps) return false;
-  return left < (terms.limit == Limit::letters ? terms.shortest : 1);
+int Round::leastLeft() const {
+  if (terms.limit == Limit::none || terms.limit == Limit::swaps) return 0;
+  return terms.limit == Limit::letters ? terms.shortest : 1;
 }
+
+bool Round::spent() const { return left < leastLeft(); }
 
 bool Round::over() const { return spent() || !hasWord(board, referee); }
 
@@ -70,7 +72,8 @@ std::optional<int> Round::restore(const Value& state, const Value& savedLeft,
   if (!savedBoard || !isSound(*savedBoard) || !words || !own) return std::nullopt;
   // A word may have won some time.
   const int won = terms.limit == Limit::seconds ? longestWord * words->count() : 0;
-  const auto amount = savedLeft.number(0, terms.amount + won);
+  // A game saved just as it ended would only end again, and score twice.
+  const auto amount = savedLeft.number(leastLeft(), terms.amount + won);
   if (!amount) return std::nullopt;
 
   board = *savedBoard;

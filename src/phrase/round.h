@@ -70,6 +70,8 @@ class Round {
  private:
   void spend(int letters);
   void setLeft(int amount);
+  // The least of the limit with which the game goes on.
+  int leastLeft() const;
 };
 
 // Whether every cell holds a tile of a kind below `kinds`.

@@ -63,6 +63,7 @@ TEST(Round, ADamagedSavedGameChangesNothing) {
       {List{"L O K O", one, List{maxNumber}, 0}, 5},
       {List{"L O K O", one, points, 4}, 5},
       {List{"L O K O", one, points, 0}, 21},
+      {List{"L O K O", one, points, 0}, 0},  // A game that was over when it was saved.
       {List{"L O K O", one, points, 0}, "5"},
   };
   Game game({Limit::words, 20});
