@@ -33,9 +33,6 @@ inline constexpr Label G3LabelClose{"CLOSE", "23333"};
 inline constexpr Label G3LabelCredits{"CREDITS", "2333333"};
 inline constexpr Label G3LabelSubmit{"ODESLAT", "1111111"};
 inline constexpr Label G3LabelGameOver{"KONECHRY", "21112111", 6};
-// For a credits and a pause button, which no screen has.
-inline constexpr Label G3LabelCreditsPlain{"CREDITS", "1111111"};
-inline constexpr Label G3LabelPause{"PAUSE", "11111"};
 
 constexpr Label G3LabelCloseStart(bool starts) { return {starts ? "START!" : "ZAVŘÍT", "231432"}; }
 
