@@ -16,8 +16,8 @@ G1ModePanel::G1ModePanel(G1Shell& shell)
     : Page("JAK HRÁT"), shell(shell), bc(add<G1ThemedOverlay>("bc", layout::band(72, 112), 16.0)) {
   next(108);
   point(Icon::gesture, palette::green,
-        "TÁHNI PRSTEM PŘES PÍSMENA V LIBOVOLNÉM POŘADÍ. TAHEM ZPĚT PÍSMENO UBEREŠ, ZVEDNUTÍM PRSTU SLOVO "
-        "POTVRDÍŠ.");
+        "TÁHNI PRSTEM PŘES 3 AŽ 7 PÍSMEN V LIBOVOLNÉM POŘADÍ, KAŽDÉ JEN JEDNOU. TAHEM ZPĚT PÍSMENO UBEREŠ, "
+        "ZVEDNUTÍM PRSTU SLOVO POTVRDÍŠ.");
   point(Icon::autorenew, palette::blue,
         "PO PĚTI SLOVECH PŘIJDE NOVÝ KRUH. TŘIKRÁT ZA HRU SI O NĚJ MŮŽEŠ ŘÍCT DŘÍV.");
   phrase::explainValue(*this);

@@ -15,16 +15,18 @@ G5ModeHelp::G5ModeHelp(Action startGame)
     : Page("JAK HRÁT"), gm(addPanel(*this, layout::band(72, 112), "gm")) {
   next(108);
   point(Icon::swap_horiz, palette::pink, "KLEPNI NA DVĚ SOUSEDNÍ PÍSMENA A PROHODÍ SE.");
-  point(Icon::gesture, palette::green, "SLOVO TÁHNI ROVNĚ PO ŘÁDKU NEBO SLOUPCI, TŘEBA I POZPÁTKU.");
+  point(Icon::gesture, palette::green,
+        "SLOVO OD TŘÍ PÍSMEN TÁHNI ROVNĚ PO ŘÁDKU NEBO SLOUPCI, I POZPÁTKU. PAK ZMIZÍ A PÍSMENA NAD NÍM "
+        "SPADNOU.");
   phrase::explainValue(*this);
   point(Icon::savings, palette::yellow,
         "SLOVO OD PĚTI PÍSMEN PLATÍ DVOJNÁSOB A ULOŽÍ DO BANKY TOLIK VTEŘIN, KOLIK MÁ PÍSMEN.");
 
-  const Rect example = next(118);
+  const Rect example = next(100);
   add<Box>("", example, {palette::quiet.faded(0.45)});
-  help = &add<phrase::BoardView>("help", Rect::around({example.centre().x, example.y + 44}, 290, 62),
+  help = &add<phrase::BoardView>("help", Rect::around({example.centre().x, example.y + 40}, 290, 62),
                                  rowOf("S O L V O"));
-  add<TextField>("", {example.x, example.y + 82, example.width, 24},
+  add<TextField>("", {example.x, example.y + 73, example.width, 22},
                  {"(2 + 3 + 1 + 2 + 1) × 5 × 2 = 90 BODŮ", 14, palette::yellow});
 
   addExit(*this, "btnExit", [this] { hideHow(); });

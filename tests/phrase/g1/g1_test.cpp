@@ -91,7 +91,10 @@ TEST_F(Game, FortyLettersAndTheRunningTotal) {
   player.tap("mcEffects");
   player.tap("btnEffect");
   shot("g1-menu-light");
-  start("btn40");
+  player.tap("btn40");
+  shot("g1-mode-light");
+  player.tap("efekt.btnStart");
+  player.wait(1850);
   for (referee.longest = 7; left() >= 3; referee.longest = std::min(left(), 7)) {
     const int before = left();
     const Path word = playWord(before == 40 ? "g1-play-light" : nullptr);

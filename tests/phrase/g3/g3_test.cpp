@@ -101,6 +101,7 @@ TEST_F(Game, ClassicIsSavedContinuedAndFinished) {
   EXPECT_FALSE(player.sees("btnPrev"));
   for (int page = 1; page < 4; ++page) player.tap("btnNext");
   EXPECT_FALSE(player.sees("btnNext"));
+  shot("g3-words-last");
   EXPECT_EQ(split(player.text("tf_words"), '\n').size(), 6u);
   player.tap("g3.btnSubmit");
   EXPECT_EQ(player.sendScore(), points);

@@ -77,6 +77,8 @@ TEST_F(Game, MovesAndThePuzzle) {
   while (left() > 0 || findWord()) move();
   EXPECT_FALSE(phrase::isFull(board, 2));
   player.shot("g5-puzzle");
+  player.wait(500);
+  player.shot("g5-puzzle-end");
   expectOnBoard("s3");
   shot("g5-rate");
   player.tap("rateit.btnRate");
