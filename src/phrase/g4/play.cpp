@@ -39,7 +39,7 @@ void dressBonus(Tile& clip, const phrase::Tile& tile) {
 
 G4Game::G4Game(G4Shell& shell, Rules& rules, Action complete)
     : PlayArea(shell, rules,
-               {.board = {14, 174, 362, 511}, .dress = dressBonus, .hint = goalOf(shell.gameMode).note}),
+               {.board = {24, 174, 342, 504}, .dress = dressBonus, .hint = goalOf(shell.gameMode).note}),
       complete(std::move(complete)) {
   start();
 }
