@@ -30,6 +30,7 @@ TEST_F(Game, PointsAddUpAndTheTotalIsSent) {
   player.tap("btnStart");
   player.wait(50'000);
   solve();
+  player.shot("g16-over");
   EXPECT_EQ(player.sendScore(), 900);
 
   player.tap("btnStart");
@@ -52,9 +53,12 @@ TEST_F(Game, PointsAddUpAndTheTotalIsSent) {
   player.wait(600'000);
   EXPECT_EQ(player.text("tf_limit"), "+0");
   solve();
+  EXPECT_EQ(player.lifetimeScore(), 900 + 1700 + 1700) << "a game without points still sends the total";
   player.back();
   EXPECT_EQ(stored("g8"), 1700);
   player.tap("btnRes");
+  player.wait(0);
+  player.shot("g16-results");
   EXPECT_EQ(player.readBoard(), 1700);
   EXPECT_THAT(player.sounds(), testing::IsEmpty());
 }

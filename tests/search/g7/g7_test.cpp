@@ -57,7 +57,10 @@ TEST_F(Game, SendsTheTotalAndAddsOnlyTheGameToTheLifetimePoints) {
   EXPECT_EQ(player.text("tf_games"), "SOLVED: 3");
   EXPECT_EQ(player.lifetimeScore(), 880);
   player.tap("btnRes");
+  player.wait(0);
+  player.shot("g7-results");
   EXPECT_EQ(player.readBoard(), 880);
+  EXPECT_EQ(player.screen(), "intro");
 }
 
 TEST_F(Game, TilesShowTheSelectionAndWhatIsFound) {
