@@ -41,6 +41,7 @@ TEST_F(Game, SendsTheTotalAndAddsOnlyTheGameToTheLifetimePoints) {
   player.shot("g7-over");
   EXPECT_EQ(player.sendScore(), 380);
   EXPECT_EQ(player.clip("btnStart.CC").state, 2);
+  player.shot("g7-menu-again");
 
   player.tap("btnStart");
   player.tap("btnExit");
