@@ -41,6 +41,7 @@ TEST_F(Host, ABadValueCostsOnlyItself) {
   player.restart();
   EXPECT_EQ(player.text("tf_overall"), "CELKEM BODŮ: 120");
   EXPECT_EQ(player.clip("btnScreens").state, 1);
+  player.shot("host-total");
   player.tap("btnSubmit");
   EXPECT_EQ(player.text("tf_name"), "GUEST");
 }
@@ -99,6 +100,7 @@ TEST_F(Host, OptionsRateOnceShareAndQuit) {
   EXPECT_FALSE(player.sees("btnScreens"));
   player.tap("btnRate");
   player.tap("btnRate");
+  player.shot("host-rated");
   EXPECT_THAT(player.events(Event::Kind::link), ElementsAre("market://details?id=cz.verbolina"));
   player.tap("mcAbout.btnExit");
   EXPECT_FALSE(player.sees("mcAbout"));
@@ -148,6 +150,15 @@ TEST_F(Host, InTheBackgroundSoundAndClockStop) {
   player.wait(1100);
   EXPECT_EQ(player.all("leader").size(), 1u) << "the second overlay replaces the first";
   EXPECT_FALSE(player.sees("mcExit"));
+}
+
+TEST_F(Host, AModulesOwnSoundSwitchHoldsThroughTheBackground) {
+  player.open(9);
+  player.tap("g9.btnMute");
+  ASSERT_EQ(profile().number("mute"), 0) << "this switch tells the profile only on its next screen";
+  player.app().setActive(false);
+  player.app().setActive(true);
+  EXPECT_EQ(volume(), 0);
 }
 
 TEST_F(Host, ClosingTheOverlaySendsTwoModulesBack) {
