@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "dictionary/built_dictionary.h"
 #include "host/probe_module.h"
+#include "support/temp_dir.h"
 
 namespace verbolina {
 namespace {
@@ -69,6 +71,29 @@ TEST_F(Host, LoadsAndQuitsModulesAndSurvivesAMissingOne) {
   EXPECT_FALSE(player.sees("leader")) << "the module's timer outlived it";
   player.back();
   EXPECT_TRUE(exited());
+}
+
+TEST(HostStart, KeysDoNothingDuringTheIntroOrWhileAGameLoads) {
+  const TempDir data;
+  Driver driver(data.path(), {.words = czech(), .modules = probeModules()});
+  const auto pressEveryKey = [&driver] {
+    for (const Key key : {Key::back, Key::menu, Key::search}) driver.app.key(key);
+  };
+  driver.wait(300);
+  pressEveryKey();
+  driver.wait(1000);
+  EXPECT_EQ(driver.app.screen(), "menu");
+  driver.tap("mcUpdate.btn2");
+  for (const Key key : {Key::menu, Key::search}) driver.app.key(key);
+  EXPECT_TRUE(driver.find("mcIcons")) << "Menu and Search are swallowed";
+
+  driver.tap("mcIcons.g9");
+  pressEveryKey();
+  driver.wait(0);
+  EXPECT_EQ(driver.app.module(), "g9");
+  EXPECT_FALSE(driver.find("mcExit"));
+  for (const Event& event : driver.outside.takeEvents())
+    EXPECT_NE(event.kind, Event::Kind::exit) << "only the plain menu lets Back end the app";
 }
 
 TEST_F(Host, CarouselWrapsPlaysAndReopens) {
