@@ -27,7 +27,8 @@ class leaderboardMain : public LeaderboardPanel {
   }
 
   void decorate() override {
-    if (state() == 1) add<ShareScoreButton>("btnShare", {14, 14, 52, 54}, host, services, score());
+    if (state() == 1 && !services.settings.storeWebPage.empty())
+      add<ShareScoreButton>("btnShare", {14, 14, 52, 54}, host, services, score());
   }
 
   HostShell& host;

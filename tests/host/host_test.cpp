@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "dictionary/built_dictionary.h"
 #include "host/probe_module.h"
+#include "support/temp_dir.h"
 
 namespace verbolina {
 namespace {
@@ -41,6 +43,7 @@ TEST_F(Host, ABadValueCostsOnlyItself) {
   player.restart();
   EXPECT_EQ(player.text("tf_overall"), "CELKEM BODŮ: 120");
   EXPECT_EQ(player.clip("btnScreens").state, 1);
+  player.shot("host-total");
   player.tap("btnSubmit");
   EXPECT_EQ(player.text("tf_name"), "GUEST");
 }
@@ -68,6 +71,29 @@ TEST_F(Host, LoadsAndQuitsModulesAndSurvivesAMissingOne) {
   EXPECT_FALSE(player.sees("leader")) << "the module's timer outlived it";
   player.back();
   EXPECT_TRUE(exited());
+}
+
+TEST(HostStart, KeysDoNothingDuringTheIntroOrWhileAGameLoads) {
+  const TempDir data;
+  Driver driver(data.path(), {.words = czech(), .modules = probeModules()});
+  const auto pressEveryKey = [&driver] {
+    for (const Key key : {Key::back, Key::menu, Key::search}) driver.app.key(key);
+  };
+  driver.wait(300);
+  pressEveryKey();
+  driver.wait(1000);
+  EXPECT_EQ(driver.app.screen(), "menu");
+  driver.tap("mcUpdate.btn2");
+  for (const Key key : {Key::menu, Key::search}) driver.app.key(key);
+  EXPECT_TRUE(driver.find("mcIcons")) << "Menu and Search are swallowed";
+
+  driver.tap("mcIcons.g9");
+  pressEveryKey();
+  driver.wait(0);
+  EXPECT_EQ(driver.app.module(), "g9");
+  EXPECT_FALSE(driver.find("mcExit"));
+  for (const Event& event : driver.outside.takeEvents())
+    EXPECT_NE(event.kind, Event::Kind::exit) << "only the plain menu lets Back end the app";
 }
 
 TEST_F(Host, CarouselWrapsPlaysAndReopens) {
@@ -99,6 +125,7 @@ TEST_F(Host, OptionsRateOnceShareAndQuit) {
   EXPECT_FALSE(player.sees("btnScreens"));
   player.tap("btnRate");
   player.tap("btnRate");
+  player.shot("host-rated");
   EXPECT_THAT(player.events(Event::Kind::link), ElementsAre("market://details?id=cz.verbolina"));
   player.tap("mcAbout.btnExit");
   EXPECT_FALSE(player.sees("mcAbout"));
@@ -148,6 +175,15 @@ TEST_F(Host, InTheBackgroundSoundAndClockStop) {
   player.wait(1100);
   EXPECT_EQ(player.all("leader").size(), 1u) << "the second overlay replaces the first";
   EXPECT_FALSE(player.sees("mcExit"));
+}
+
+TEST_F(Host, AModulesOwnSoundSwitchHoldsThroughTheBackground) {
+  player.open(9);
+  player.tap("g9.btnMute");
+  ASSERT_EQ(profile().number("mute"), 0) << "this switch tells the profile only on its next screen";
+  player.app().setActive(false);
+  player.app().setActive(true);
+  EXPECT_EQ(volume(), 0);
 }
 
 TEST_F(Host, ClosingTheOverlaySendsTwoModulesBack) {

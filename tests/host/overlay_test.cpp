@@ -157,5 +157,17 @@ TEST(Overlay, ModeZeroIsLeftOutOfTheRequestAndLoadsNoBoard) {
               ElementsAre(StubServer::Seen{"POST", "/submitAir.php", "nickname=GUEST&score=7&gameid=308"}));
 }
 
+TEST(Overlay, WithNoStorePageThereIsNothingToShare) {
+  Settings settings;
+  settings.storeWebPage.clear();
+  Player player({.settings = settings, .modules = probeModules()});
+  EXPECT_FALSE(player.sees("btnSharee"));
+  player.open(9);
+  player.tap("btnLater");
+  player.wait(1000);
+  EXPECT_TRUE(player.sees("leader.tf_name"));
+  EXPECT_FALSE(player.sees("leader.btnShare"));
+}
+
 }  // namespace
 }  // namespace verbolina
