@@ -230,27 +230,38 @@ TEST_F(Game, PagesLeadBackToTheMenu) {
   EXPECT_EQ(player.screen(), "menu");
 }
 
+// The shortest or the longest saying of the table.
 struct Extreme {
-  const char *name, *beginning;
+  const char* name;
+  bool longest;
+
+  const std::string& saying() const {
+    const auto shorter = [](const std::string& a, const std::string& b) {
+      return letterCount(a) < letterCount(b);
+    };
+    const auto& table = sayings();
+    return *(longest ? std::max_element(table.begin(), table.end(), shorter)
+                     : std::min_element(table.begin(), table.end(), shorter));
+  }
 };
 
 class Extremes : public Game, public testing::WithParamInterface<Extreme> {
  protected:
-  Extremes() : Game({.seed = seedThatDeals(GetParam().beginning)}) {}
+  Extremes() : Game({.seed = seedThatDeals(GetParam().saying())}) {}
 
-  static std::uint64_t seedThatDeals(std::string_view beginning) {
+  static std::uint64_t seedThatDeals(std::string_view saying) {
     for (std::uint64_t seed = 1; seed < 10'000; ++seed) {
       std::vector<std::string_view> order(sayings().begin(), sayings().end());
       Random(seed).randomSort(order);
-      if (order.front().starts_with(beginning)) return seed;
+      if (order.front() == saying) return seed;
     }
-    throw std::runtime_error("no saying begins like that");
+    throw std::runtime_error("no seed deals that saying first");
   }
 };
 
 TEST_P(Extremes, StayOnTheBoard) {
   start();
-  ASSERT_TRUE(saying.starts_with(upper(GetParam().beginning))) << saying;
+  ASSERT_EQ(saying, upper(GetParam().saying()));
   const Rect board = player.clip("game.bc").box;
   EXPECT_EQ(unite(board, player.clip("game.holder").box), board);
   press(true);
@@ -259,8 +270,7 @@ TEST_P(Extremes, StayOnTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sayings, Extremes,
-                         testing::Values(Extreme{"shortest", "Čím tišší divadlo"},
-                                         Extreme{"longest", "Babička zavařila"}),
+                         testing::Values(Extreme{"shortest", false}, Extreme{"longest", true}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
