@@ -86,22 +86,18 @@ void G12Shell::addBoardButton(int board) {
   Button& button =
       add<Button>(numbered("deska", board), layout::cell(row, (board - 1) % perRow, perRow, 7),
                   {.label = std::to_string(board), .color = color, .note = note, .textSize = 20});
-  if (waiting) button.add<Glyph>("mcSaved", {button.width() - 19, 5, 14, 14}, {Icon::pause, palette::ink});
+  if (waiting) button.add<Glyph>("mcSaved", {button.width() - 20, 4, 16, 16}, {Icon::save, palette::ink});
   button.onDown([this, board] { choose(board); });
 }
 
 // Each board has a leaderboard of its own; the arrows pick the one that the button opens.
 void G12Shell::addResults() {
   const double y = layout::bottom.y;
-  Button& btnRes =
-      add<Button>("btnRes", {136, y, 186, 60},
-                  {numbered("MŘÍŽKA ", herniDeska), Icon::emoji_events, palette::quiet, "ŽEBŘÍČEK"});
-  btnRes.onDown([this] { showRes(herniDeska); });
-  const auto stepping = [this, &btnRes](int by) {
-    return [this, &btnRes, by] {
-      gameMode = herniDeska = (herniDeska + by + boardCount - 1) % boardCount + 1;
-      btnRes.setLabel(numbered("MŘÍŽKA ", herniDeska));
-    };
+  add<Button>("btnRes", {136, y, 186, 60},
+              {numbered("MŘÍŽKA ", herniDeska), Icon::emoji_events, palette::quiet, "ŽEBŘÍČEK"})
+      .onDown([this] { showRes(herniDeska); });
+  const auto stepping = [this](int by) {
+    return [this, by] { pick((herniDeska + by + boardCount - 1) % boardCount + 1); };
   };
   add<Button>("btnPrev", {88, y, 44, 60}, {.icon = Icon::chevron_left}).onDown(stepping(-1));
   add<Button>("btnNext", {326, y, 48, 60}, {.icon = Icon::chevron_right}).onDown(stepping(1));
@@ -120,20 +116,27 @@ void G12Shell::help() {
   phrase::explainValue(page);
   phrase::addExample(page, "A K T L N\nŘ E O S O", {2, 5, 6, 9}, "KOLO: (3 + 1 + 3 + 1) × 4 = 32 BODŮ");
   page.point(Icon::save, palette::yellow,
-             "ROZEHRANÁ MŘÍŽKA SE ULOŽÍ A POČKÁ NA TEBE. PRAPORKEM JI UKONČÍŠ DŘÍV.");
+             "ROZEHRANÁ MŘÍŽKA SE ULOŽÍ A POČKÁ NA TEBE, ŽLUTÁ A S DISKETOU. PRAPORKEM JI UKONČÍŠ DŘÍV.");
   addExit(*this, "btnExit", goes("intro"));
+}
+
+// The results button names the board whose leaderboard it opens, so it follows every choice.
+void G12Shell::pick(int board) {
+  gameMode = herniDeska = board;
+  if (auto* btnRes = dynamic_cast<Button*>(child("btnRes")))
+    btnRes->setLabel(numbered("MŘÍŽKA ", herniDeska));
 }
 
 void G12Shell::choose(int board) {
   Rules saved(services.words, board);
   if (!saved.load(sopic)) return begin(board);
-  gameMode = herniDeska = board;
+  pick(board);
   if (Clip* closed = child("mcResume")) closed->remove();
   add<G12ResumeDialog>("mcResume", *this, saved);
 }
 
 void G12Shell::begin(int board) {
-  gameMode = herniDeska = board;
+  pick(board);
   save = false;
   gotoScreen("play");
 }

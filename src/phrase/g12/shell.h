@@ -34,6 +34,7 @@ class G12Shell : public Shell {
 
   void addBoardButton(int board);
   void addResults();
+  void pick(int board);
   void choose(int board);
   void begin(int board);
 

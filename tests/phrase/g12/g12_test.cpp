@@ -76,6 +76,7 @@ TEST_F(Game, ContinuesAfterARestartOrStartsAnew) {
     player.tap(close);
     EXPECT_FALSE(player.sees("mcResume"));
   }
+  EXPECT_EQ(player.text("btnRes.tf"), "MŘÍŽKA 3") << "the results button names the board that it opens";
   player.tap("deska3");
   shot("g12-resume");
   player.tap("mcResume.btn1");
