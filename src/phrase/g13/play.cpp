@@ -49,8 +49,10 @@ void GAME21_17::pause() {
     add<Tile>("", layout::cell(layout::band(390, 34).inset(30, 0), round, maxLevels, 6),
               {.letter = std::to_string(round + 1), .color = color, .letterName = "tf"});
   }
-  after(900, [this] { gotoScreen("round"); });
+  after(900, [this] { jumpGame(); });
 }
+
+void GAME21_17::jumpGame() { gotoScreen("round"); }
 
 void GAME21_17::setUpRound() {
   setState(2);

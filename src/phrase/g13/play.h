@@ -29,6 +29,7 @@ class GAME21_17 : public Screens {
 
  private:
   void pause();
+  void jumpGame();
   void setUpRound();
   void addScores();
   void showJoke();

@@ -74,17 +74,17 @@ void G13Shell::addSample() {
 void G13Shell::howto() {
   Page& how = add<Page>("how", "JAK HRÁT");
   how.point(Icon::keyboard, palette::mint,
-            "HÁDEJ PÍSMENA SKRYTÉ HLÁŠKY. SPRÁVNÉ SE ODKRYJE NA VŠECH MÍSTECH A DÁ TI 2 BODY.");
+            "HÁDEJ PÍSMENA HLÁŠKY. SPRÁVNÉ SE ODKRYJE VŠUDE, KDE JE, A DÁ 2 BODY.");
   how.example({"?O?O?O?", {palette::mint, palette::paper}},
-              "VE SLOVĚ KOLOTOČ ODKRYJE JEDNO O\nTŘI POLÍČKA NAJEDNOU: +2 BODY");
+              "PÍSMENO O ODKRYJE VE SLOVĚ KOLOTOČ\nTŘI POLÍČKA NAJEDNOU: +2 BODY");
   how.point(Icon::spellcheck, palette::violet,
             "NA HÁČCÍCH A ČÁRKÁCH ZÁLEŽÍ: E, É A Ě JSOU TŘI RŮZNÁ PÍSMENA.");
   how.point(Icon::heart_broken, palette::coral,
             "CHYBA STOJÍ BOD, PĚT VTEŘIN A ŽIVOT. ŽIVOTŮ MÁŠ DESET NA CELOU HRU.");
   how.point(Icon::timer, palette::blue,
-            "NA HLÁŠKU MÁŠ ČTYŘI MINUTY. ZA PRVNÍ ZÍSKÁŠ 50 BODŮ, ZA KAŽDOU DALŠÍ O 50 VÍC A K TOMU BOD ZA "
-            "KAŽDOU ZBYLOU VTEŘINU.");
-  how.point(Icon::emoji_events, palette::yellow, "PO OSMÉM KOLE DOSTANEŠ 100 BODŮ ZA KAŽDÝ ZBYLÝ ŽIVOT.");
+            "NA HLÁŠKU MÁŠ ČTYŘI MINUTY. DOJDE-LI ČAS NEBO ŽIVOTY, HRA KONČÍ. PRAPORKEM JI UKONČÍŠ DŘÍV.");
+  how.point(Icon::emoji_events, palette::yellow,
+            "HLÁŠKA VYNESE 50 BODŮ KRÁT ČÍSLO KOLA A BOD ZA KAŽDOU ZBYLOU VTEŘINU, OSMÁ NAVÍC 100 ZA ŽIVOT.");
   addWaysBack();
 }
 
