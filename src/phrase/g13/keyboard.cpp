@@ -15,12 +15,11 @@ struct Outcome {
 };
 
 Outcome outcomeOf(const Rules& rules) {
-  const int points = rules.levelScore() + rules.limit, forLives = rules.lives * lifePoints;
   const std::string sum =
       std::to_string(rules.levelScore()) + numbered(" ZA KOLO + ", rules.limit) + " ZA ČAS";
   switch (rules.phase) {
-    case Phase::roundWon: return {2, numbered("+", points) + " BODŮ", sum};
-    case Phase::gameWon: return {3, "VÍTĚZSTVÍ!", sum + numbered(" + ", forLives) + " ZA ŽIVOTY"};
+    case Phase::roundWon: return {2, numbered("+", rules.roundBonus()) + " BODŮ", sum};
+    case Phase::gameWon: return {3, "VÍTĚZSTVÍ!", sum + numbered(" + ", rules.livesBonus()) + " ZA ŽIVOTY"};
     case Phase::outOfLives: return {4, "DOŠLY ŽIVOTY", "CHYBĚJÍCÍ PÍSMENA JSOU ČERVENÁ"};
     default: return {4, "VYPRŠEL ČAS", "CHYBĚJÍCÍ PÍSMENA JSOU ČERVENÁ"};
   }

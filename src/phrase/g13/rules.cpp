@@ -46,9 +46,9 @@ Guess Rules::writeChar(const std::string& letter) {
 void Rules::hit() {
   score += hitPoints;
   if (!hidden.empty()) return;
-  score += levelScore() + limit;
+  score += roundBonus();
   phase = current + 1 < maxLevels ? Phase::roundWon : Phase::gameWon;
-  if (phase == Phase::gameWon) score += lives * lifePoints;
+  if (phase == Phase::gameWon) score += livesBonus();
 }
 
 void Rules::miss() {

@@ -36,6 +36,9 @@ struct Rules {
   void countdown() { spend(1); }
 
   int levelScore() const { return (current + 1) * 50; }
+  // What revealing the saying adds now, besides the hit, and what the lives add after the last round.
+  int roundBonus() const { return levelScore() + limit; }
+  int livesBonus() const { return lives * lifePoints; }
   bool completed() const { return phase != Phase::guessing; }
 
   int current = 0;  // the round, from 0

@@ -217,9 +217,19 @@ TEST_F(Game, EndKeepsAWonRoundAndTheNextGameIsANewOne) {
   press(true, 1);
   EXPECT_THAT(player.sounds(), IsEmpty());
   EXPECT_EQ(player.record("host", "verbolina").number("mute"), 1);
+
+  player.tap("btnEnd");
+  player.sendScore();
+  start();
+  EXPECT_EQ(player.clip("btnMute").alpha, 0.5) << "the next game remembers the silence";
+  player.tap("btnMute");
+  EXPECT_EQ(player.clip("btnMute").alpha, 1);
+  EXPECT_EQ(player.record("host", "verbolina").number("mute"), 0);
 }
 
 TEST_F(Game, PagesLeadBackToTheMenu) {
+  EXPECT_EQ(player.record("g13", "quibbet")["nick"].text(), "GUEST");
+  EXPECT_EQ(player.record("g13", "quibbet")["mute"].number(), 0);
   player.tap("btnHow");
   player.shot("g13-help");
   player.tap("btnClose");
