@@ -75,6 +75,8 @@ TEST_F(Game, ContinuesAfterARestartOrStartsAnew) {
     player.tap("deska3");
     player.tap(close);
     EXPECT_FALSE(player.sees("mcResume"));
+    EXPECT_EQ(player.screen(), "intro");
+    EXPECT_EQ(record().number("gamescore3"), points);
   }
   EXPECT_EQ(player.text("btnRes.tf"), "MŘÍŽKA 3") << "the results button names the board that it opens";
   player.tap("deska3");

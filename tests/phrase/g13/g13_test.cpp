@@ -159,9 +159,12 @@ TEST_F(Game, EightRoundsToTheLeaderboard) {
   EXPECT_EQ(player.clip("keyb").state, 3);
   EXPECT_FALSE(player.sees("btnNext"));
   player.tap("keyb.btnSubmit");
+  player.shot("g13-over");
   EXPECT_EQ(player.sendScore(), score);
   EXPECT_EQ(player.lifetimeScore(), score);
   player.tap("btnRes");
+  player.wait(0);
+  player.shot("g13-results");
   EXPECT_EQ(player.readBoard(), score);
 }
 
