@@ -55,12 +55,18 @@ Preview::Preview() : Box({0, 0, previewSide, previewSide}, {palette::background,
   }
 }
 
-void Preview::show(const Rules& rules, Rect cageBox) {
+void Preview::show(const Rules& rules, Rect cageBox, double top) {
+  constexpr double gap = 6;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Cell& cell = rules.arr_letters[(*rules.cage())[i]];
     fields[i]->setText(cell.gone ? "-" : cell.letter);
   }
-  centreOn({cageBox.centre().x, cageBox.y - 6 - height() / 2});
+  const Point centre = cageBox.centre();
+  const double above = cageBox.y - gap - height() / 2, aside = (cageBox.width + width()) / 2 + gap;
+  if (above - height() / 2 >= top)
+    centreOn({centre.x, above});
+  else  // towards the middle of the board, where there is room
+    centreOn({centre.x < stageArea.centre().x ? centre.x + aside : centre.x - aside, centre.y});
 }
 
 void G10Transition::cover(Action covered) {

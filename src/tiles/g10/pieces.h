@@ -44,7 +44,8 @@ class Preview : public Box {
  public:
   Preview();
 
-  void show(const Rules& rules, Rect cageBox);
+  // Above the cage, or beside it where that would reach above `top`.
+  void show(const Rules& rules, Rect cageBox, double top);
 
  private:
   std::vector<TextField*> fields;

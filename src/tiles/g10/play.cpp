@@ -183,7 +183,7 @@ void Play::showBoard() {
   if (!rules.cage()) return;
   sablona->moveTo(cellOf(rules.cage()->front()).origin());
   sablona->setLocked(rules.locked());
-  cage->show(rules, sablona->stageBox());
+  cage->show(rules, sablona->stageBox(), wordPanel.y);
 }
 
 void Play::showWord() {

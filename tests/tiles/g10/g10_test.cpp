@@ -120,6 +120,8 @@ TEST_P(EveryDifficulty, LosesShortWordsTilesAndReachesItsOwnLeaderboard) {
   player.wait(250);
   player.shot("g10-end");
   player.tap("mcOver.btnYes");
+  player.wait(250);
+  player.shot("g10-name");
   EXPECT_EQ(player.sendScore(), score) << "the word under way does not count";
   EXPECT_EQ(player.lifetimeScore(), score);
   player.wait(250);
@@ -145,6 +147,7 @@ TEST_F(Game, AFingerSlidesToAimAndLiftsToLock) {
   const int aimed = tileAt(2, 5);
   player.driver().down(centre(0));
   EXPECT_EQ(player.text("cage.c9"), letters[tileAt(2, 2)]);
+  EXPECT_GE(player.clip("cage").box.y, player.clip("tf_res").box.y) << "the top bar stays in sight";
   player.shot("g10-aim-top");
   player.driver().move(centre(aimed));
   EXPECT_EQ(player.text("cage.c2"), letters[tileAt(1, 5)]);

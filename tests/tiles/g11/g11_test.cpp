@@ -118,11 +118,15 @@ TEST_F(Game, ClearsALevelAndRunsOutOfTime) {
   player.sounds();
   player.wait(120'000);
   EXPECT_THAT(player.sounds(), ElementsAre("Tick", "Tick", "Tick", "Tick", "Tick", "EndSound", "Tick"));
+  player.wait(250);
+  player.shot("g11-name");
   EXPECT_EQ(player.sendScore(), expected);
   EXPECT_EQ(player.number("g11.tf_count"), words);
   player.shot("g11-over");
   player.tap("btnExit2");
   player.tap("btnRes1");
+  player.wait(250);
+  player.shot("g11-board");
   EXPECT_EQ(player.readBoard(), expected);
 }
 
