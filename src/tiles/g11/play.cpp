@@ -126,15 +126,14 @@ void Play::submitWord() {
   if (verdict == Verdict::invalid) return;
   if (verdict == Verdict::repeated) return eraseAll();
 
-  const int points = rules.submitWord();
-  if (rules.cleared()) {
-    const int bonus = rules.cashTime();
+  const Rules::Scored scored = rules.submitWord();
+  if (scored.cleared) {
     shell.gotoScreen("next");
-    floatText(shell, "", wordPanel.centre() + Point{120, 22}, numbered("+", bonus), palette::ink);
+    floatText(shell, "", wordPanel.centre() + Point{120, 22}, numbered("+", scored.timeBonus), palette::ink);
   } else {
     show();
     pop(*tf_score);
-    floatText(shell, "", wordPanel.centre() + Point{0, 16}, numbered("+", points));
+    floatText(shell, "", wordPanel.centre() + Point{0, 16}, numbered("+", scored.points));
   }
   shell.playSound(comboSound, 3, 0, leadMs);
 }

@@ -76,15 +76,20 @@ Verdict Rules::verdict() const {
   return a_words.contains(word()) ? Verdict::repeated : Verdict::fresh;
 }
 
-int Rules::submitWord() {
-  const int points = value();
-  score += points;
-  a_words.addWord(word(), points);
+Rules::Scored Rules::submitWord() {
+  Scored scored{value()};
+  score += scored.points;
+  a_words.addWord(word(), scored.points);
   if (mode.comboAddsTime && combo() > 1) limit += combo();
   if (mode.levels)
     for (const int tile : typed) wear(letters[tile]);
   eraseAll();
-  return points;
+  if (mode.levels && cleared()) {
+    scored.cleared = true;
+    scored.timeBonus = limit * pointsPerSecond;
+    score += scored.timeBonus;
+  }
+  return scored;
 }
 
 void Rules::wear(Cell& cell) {
@@ -95,12 +100,6 @@ void Rules::wear(Cell& cell) {
 
 bool Rules::cleared() const {
   return std::all_of(letters.begin(), letters.end(), [](const Cell& cell) { return cell.hue == Hue::dead; });
-}
-
-int Rules::cashTime() {
-  const int bonus = limit * pointsPerSecond;
-  score += bonus;
-  return bonus;
 }
 
 void Rules::refresh() {

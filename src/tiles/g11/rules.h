@@ -51,11 +51,13 @@ class Rules {
   int value() const;
   Verdict verdict() const;
 
-  // Scores the word, which must be fresh, and gives its points.
-  int submitWord();
-  bool cleared() const;
-  // Turns the seconds left into points, and gives them.
-  int cashTime();
+  struct Scored {
+    int points;
+    bool cleared = false;  // every tile of the board has been used
+    int timeBonus = 0;     // what the seconds left were worth then
+  };
+  // Scores the word, which must be fresh.
+  Scored submitWord();
 
   bool canRefresh() const { return mode.levels && ref > 0; }
   void refresh();
@@ -69,6 +71,7 @@ class Rules {
 
  private:
   void wear(Cell& cell);
+  bool cleared() const;
 
   const WordList& words;
   Random& random;

@@ -38,7 +38,7 @@ TEST_F(Board, TheFirstTilesColourMultipliesAndBuysTime) {
   for (const auto& each : cases) {
     Rules rules = dealt({.comboAddsTime = true}, each.hues);
     type(rules, {0, 1, 2, 3});
-    EXPECT_EQ(rules.submitWord(), each.points);
+    EXPECT_EQ(rules.submitWord().points, each.points);
     EXPECT_EQ(rules.limit, each.limit);
   }
 }
@@ -64,18 +64,29 @@ TEST_F(Board, TilesUsedTwiceShortenLaterLevelsAndWordsStayUsed) {
   type(rules, {0, 1, 2, 3});
   rules.submitWord();
   type(rules, {1, 0, 3});
-  EXPECT_EQ(rules.submitWord(), 5);
+  EXPECT_EQ(rules.submitWord().points, 5);
   rules.refresh();
   EXPECT_EQ(rules.typeLetter(0), Tap::ignored);
   EXPECT_EQ(rules.letters[2].hue, Hue::dead);
-  rules.limit = 37;
-  EXPECT_EQ(rules.cashTime(), 370);
 
   rules.deal();
   EXPECT_EQ(rules.limit, 114);
   for (int i = 0; i < 3; ++i) rules.letters[i].letter = "OKO"[i];
   type(rules, {0, 1, 2});
   EXPECT_EQ(rules.verdict(), Verdict::repeated);
+}
+
+TEST_F(Board, TheWordThatUsesTheLastFreshTileCashesTheClock) {
+  Rules rules = dealt({.levels = true});
+  for (int i = 4; i < tileCount; ++i) rules.letters[i].hue = Hue::dead;
+  rules.limit = 37;
+  type(rules, {1, 0, 3});
+  EXPECT_EQ(rules.submitWord().timeBonus, 0) << "the L is left";
+  type(rules, {0, 1, 2, 3});
+  const Rules::Scored scored = rules.submitWord();
+  EXPECT_TRUE(scored.cleared);
+  EXPECT_EQ(scored.timeBonus, 370);
+  EXPECT_EQ(rules.score, 15 + 8 + 370);
 }
 
 TEST_F(Board, NoLevelStartsBelowZero) {
