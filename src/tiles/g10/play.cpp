@@ -81,17 +81,17 @@ void Play::addHelp() {
 }
 
 void Play::addButtons() {
+  // The hints cover the word only while the pointer rests on their button.
   const auto hint = [this](Clip& button, const char* text) {
     button.onOver([this, text] { tf_res->setText(text); }).onOut([this] { tf_res->setText(rules.word()); });
   };
   shell.add<Button>("btnExit", layout::topLeft(0), {.icon = Icon::flag}).onUp([this] { over(); });
-  hint(
-      shell.add<Button>("btnHow", layout::topLeft(1), {.icon = Icon::help}).onDown([this] { shell.howto(); }),
-      "SHOW HELP!");
-  hint(shell.add<Button>("btnScore", layout::topRight(1), {.icon = Icon::emoji_events}).onDown([this] {
-    over();
-  }),
-       "SUBMIT SCORE!");
+  Button& btnHow = shell.add<Button>("btnHow", layout::topLeft(1), {.icon = Icon::help});
+  btnHow.onDown([this] { shell.howto(); });
+  hint(btnHow, "SHOW HELP!");
+  Button& btnScore = shell.add<Button>("btnScore", layout::topRight(1), {.icon = Icon::emoji_events});
+  btnScore.onDown([this] { over(); });
+  hint(btnScore, "SUBMIT SCORE!");
   shell.setMute(shell);
   btnSubmit = &shell.add<Button>("btnSubmit", submitBox, {"POTVRDIT", Icon::check, palette::green});
   btnSubmit->onDown([this] { submit(); });

@@ -233,8 +233,14 @@ TEST_F(Game, DialogsHoldTheClockAndLeavingSavesNothing) {
   EXPECT_EQ(player.text("tf_overall"), "CELKEM: 0");
   EXPECT_EQ(player.lifetimeScore(), 0);
 
-  player.tap("btnMute");
-  EXPECT_EQ(player.record("host", "verbolina").number("mute"), 1);
+  for (const int mute : {1, 0, 1}) {
+    player.tap("btnMute");
+    EXPECT_EQ(player.record("host", "verbolina").number("mute"), mute);
+  }
+  player.restart();
+  player.open(11);
+  EXPECT_EQ(player.clip("btnMute").alpha, 0.5);
+  EXPECT_EQ(player.driver().outside.globalVolume(), 0);
 }
 
 }  // namespace
