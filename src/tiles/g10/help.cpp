@@ -21,13 +21,13 @@ G10HowToPanel::G10HowToPanel(Topic topic, Action closed)
 void G10HowToPanel::explainRules() {
   point(Icon::crop_free, palette::violet,
         "PRSTEM NEBO MYŠÍ POSOUVEJ PO DESCE KLEC 3 × 3. ZAMKNEŠ JI ZVEDNUTÍM PRSTU NEBO KLIKNUTÍM.");
-  point(Icon::touch_app, palette::blue, "SLOŽ SLOVO ASPOŇ ZE TŘÍ PÍSMEN V KLECI. SOUSEDIT NEMUSÍ.");
+  point(Icon::touch_app, palette::blue,
+        "SLOŽ SLOVO ASPOŇ ZE TŘÍ PÍSMEN V KLECI. SOUSEDIT NEMUSÍ A STEJNÉ SLOVO SMÍŠ SLOŽIT ZNOVU.");
   point(Icon::lock_open, palette::coral,
         "KLEPNUTÍM NA POUŽITÉ PÍSMENO SLOVO SMAŽEŠ. KLEPNUTÍM NA PÍSMENO VENKU KLEC ODEMKNEŠ.");
   point(Icon::autorenew, palette::mint,
         "PÍSMENA SLOVA Z DESKY ZMIZÍ. NOVÁ DOSTANEŠ JEN ZA DOST DLOUHÉ SLOVO, PODLE OBTÍŽNOSTI.");
-  point(Icon::add, palette::yellow,
-        "K BODŮM ZA PÍSMENA PŘIČTI 20 ZA ČTVRTÉ, 30 ZA PÁTÉ, 40 ZA ŠESTÉ A TAK DÁL.");
+  point(Icon::add, palette::yellow, "ČTVRTÉ PÍSMENO PŘIDÁ NAVÍC 20 BODŮ, PÁTÉ 30, ŠESTÉ 40 A TAK DÁL.");
   point(Icon::flag, palette::orange, "ČAS NEBĚŽÍ. AŽ TI DOJDOU NÁPADY, UKONČI HRU PRAPORKEM.");
   example({.text = "SLOVO", .colors = {palette::violet}, .values = {2, 3, 1, 2, 1}},
           "(2 + 3 + 1 + 2 + 1) + 20 + 30 = 59 BODŮ");
