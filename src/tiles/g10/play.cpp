@@ -119,23 +119,26 @@ void Play::rollMeOut() {
 void Play::pressTlacitko(int tile) {
   if (!allowed) return;
   const Rules::Tap tap = rules.press(tile);
-  if (tap == Rules::Tap::locked || tap == Rules::Tap::added) shell.playSound(insertSound);
-  if (tap == Rules::Tap::added) showBonus(tile);
+  if (tap == Rules::Tap::locked) shell.playSound(insertSound);
+  if (tap == Rules::Tap::added) writeChar(tile);
   // After a release the mouse still points at the tile.
   rollMe(tile);
   showWord();
   btnSubmit->setTouchable(rules.checkRes());
 }
 
-void Play::showBonus(int tile) {
+// The letter is in the word already; from the fourth on, its bonus flies up from the tile.
+void Play::writeChar(int tile) {
+  shell.playSound(insertSound);
   const int points = letterBonus(rules.wordLength());
   if (points == 0) return;
   tf_bonus->setText(numbered("+", points));
   bonus->centreOn(cellOf(tile).centre()).setState(2).setVisible(true);
   pop(*bonus);
-  bonus->tween({.y = bonus->position().y - 100}, 1000, Ease::linear,
-               [this] { bonus->setState(1).setVisible(false); });
+  bonus->tween({.y = bonus->position().y - 100}, 1000, Ease::linear, [this] { hideBonus(); });
 }
+
+void Play::hideBonus() { bonus->setState(1).setVisible(false); }
 
 void Play::submit() {
   help->setVisible(false);

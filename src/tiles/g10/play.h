@@ -22,7 +22,8 @@ class Play : public Clip {
   void rollMe(int tile);
   void rollMeOut();
   void pressTlacitko(int tile);
-  void showBonus(int tile);
+  void writeChar(int tile);
+  void hideBonus();
   void submit();
   void retire(int tile);
   void showNewLetter(int tile);

@@ -63,10 +63,7 @@ void G10Shell::addMainMenu() {
   mainPieces = {
       &addMenuHead(logoY), &addSampleBoard(*this, "CC", layout::band(230, 240).inset(9, 0), 3),
       &add<Button>("btnStart", layout::band(506, 96), {"HRÁT", Icon::play_arrow, info.accent, "", 26})
-           .onDown([this] {
-             playSound(insertSound);
-             showChoice(true);
-           }),
+           .onDown([this] { startGame(); }),
       &add<Button>("btnHow", layout::cell(layout::bottom, 0, 2), {"JAK HRÁT", Icon::help}).onDown([this] {
         howto();
       }),
@@ -84,10 +81,7 @@ void G10Shell::addDifficulties() {
   help.point(Icon::blur_on, palette::coral, "PÍSMENA KRÁTKÉHO SLOVA ZMIZÍ A UŽ SE NEVRÁTÍ.");
   help.point(Icon::autorenew, palette::mint,
              "ZA DOST DLOUHÉ SLOVO SE OBNOVÍ: NA JEJICH MÍSTO DOSTANEŠ NOVÁ.");
-  choicePieces = {&help, &addExit(*this, "btnExit", [this] {
-                    playSound(insertSound);
-                    showChoice(false);
-                  })};
+  choicePieces = {&help, &addExit(*this, "btnExit", [this] { goBack(); })};
   int mode = 0;
   for (const Difficulty& each : difficulties) {
     const Rect row = layout::band(362 + 110 * mode++, 96);
@@ -96,6 +90,16 @@ void G10Shell::addDifficulties() {
           startG(mode);
         }));
   }
+}
+
+void G10Shell::startGame() {
+  playSound(insertSound);
+  showChoice(true);
+}
+
+void G10Shell::goBack() {
+  playSound(insertSound);
+  showChoice(false);
 }
 
 void G10Shell::showChoice(bool choosing) {

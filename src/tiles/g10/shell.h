@@ -37,6 +37,9 @@ class G10Shell : public Shell {
 
   void addMainMenu();
   void addDifficulties();
+  // The difficulty choice opens and closes in place of the main menu.
+  void startGame();
+  void goBack();
   void showChoice(bool choosing);
   void startG(int mode);
   void openPanel(G10HowToPanel::Topic topic);
