@@ -332,6 +332,28 @@ TEST_F(Game, EitherMuteKeySilencesTheMenuAndTheSwitchWritesBoth) {
   }
 }
 
+TEST_F(Game, AFirstLoadFillsInItsRecordsGroupByGroup) {
+  const Record slots = player.record("g8", "tumbrellineSSss");
+  for (int slot = 1; slot <= 12; ++slot)
+    EXPECT_EQ(slots[numbered("saved", slot)].numbers(), (std::vector{0, 0}));
+  const Record settings = player.record("g8", settingsRecord);
+  for (const char* key : {"p1", "p2", "p3", "p4", "mute"}) EXPECT_EQ(settings[key].number(), 0) << key;
+  EXPECT_EQ(settings["styl"].number(), 1);
+  EXPECT_EQ(settings["diff"].number(), 1);
+  EXPECT_EQ(settings["nick"].text(), "GUEST");
+  EXPECT_FALSE(settings["firstPlay"].number());
+
+  // Each group is tested on its first key, and left alone when that is present.
+  player.quit();
+  player.store("g8", settingsRecord, R"({"p1":0,"diff":2})");
+  player.open(8);
+  const Record kept = player.record("g8", settingsRecord);
+  EXPECT_FALSE(kept["mute"].number());
+  EXPECT_FALSE(kept["nick"].text());
+  EXPECT_EQ(kept["styl"].number(), 1);
+  EXPECT_EQ(player.clip("btnInfo").state, 2);
+}
+
 TEST_F(Game, ADamagedSaveCountsAsNone) {
   player.quit();
   player.store("g8", "tumbrellineSSss", R"({"saved1":[900000,5],"saved2":[3],"saved3":[2,-1],"saved4":"x"})");
