@@ -59,7 +59,8 @@ void help_42::showRules(Action start) {
             "SKLÁDEJ SLOVA Z PÍSMEN ODKUDKOLI. HODNOTU PÍSMENE NÁSOBÍ JEHO POŘADÍ VE SLOVĚ.");
   mod.example({.text = "PES", .values = {3, 1, 2}}, "3 × 1 + 1 × 2 + 2 × 3 = 11 BODŮ");
   mod.point(Icon::auto_fix_high, palette::yellow,
-            "KDYŽ SKUPINY DOJDOU, MÁŠ TŘI ŽOLÍKY. KAŽDÝ VEZME JAKOUKOLI KOSTKU.");
+            "KDYŽ ŽÁDNÁ TROJICE NEZBUDE, POMŮŽOU TI TŘI ŽOLÍCI. KAŽDÝ VEZME CELOU SKUPINU, I DVĚ NEBO "
+            "JEDNU KOSTKU.");
   add<Button>("btnStart", layout::bottom, {"HRÁT", Icon::play_arrow, mode.color}).onDown(std::move(start));
 }
 

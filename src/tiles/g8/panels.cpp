@@ -16,7 +16,9 @@ void addPlayRules(Page& page) {
              "VYHRÁVÁŠ, KDYŽ PODLE OBTÍŽNOSTI VYPRÁZDNÍŠ JEDEN, TŘI NEBO ČTYŘI SLOUPCE.");
   page.point(Icon::autorenew, palette::violet,
              "ŽOLÍK VYMĚNÍ VŠECHNY VRCHNÍ KARTY. NA KAŽDÉ ROZDÁNÍ MÁŠ DVA.");
-  page.point(Icon::bookmark, palette::orange, "V REŽIMECH NA ČAS A RELAX SE HRA PO KAŽDÉM LEVELU ULOŽÍ.");
+  page.point(Icon::bookmark, palette::orange,
+             "V REŽIMECH NA ČAS A RELAX SE HRA ULOŽÍ PO KAŽDÉM VYHRANÉM LEVELU. DALŠÍ LEVEL MÁ VE SLOUPCÍCH "
+             "O DVĚ KARTY VÍC.");
 
   Box& panel = addPanel(page, page.next(146));
   const Card tops[] = {{"S", 3}, {"L", 1}, {"O", 4}, {"V", 2}, {"A", 1}};

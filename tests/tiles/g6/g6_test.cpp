@@ -238,6 +238,29 @@ TEST_F(Game, SettingsOutlastTheModule) {
   EXPECT_EQ(player.record("g6", recordName).number("bc"), 3);
 }
 
+TEST_F(Game, AFirstStartWritesTheDefaultsAndKeepsWhatIsStored) {
+  const Record record = player.record("g6", recordName);
+  EXPECT_EQ(record["nick"].text(), "GUEST");
+  EXPECT_EQ(record["scoringEffect"].flag(), true);
+  for (const auto& [key, value] :
+       {std::pair{"audio", 1}, {"hudba", 1}, {"score", 0}, {"level", 1}, {"bc", 1}, {"consent", 0}})
+    EXPECT_EQ(record[key].number(), value) << key;
+
+  player.quit();
+  player.store("g6", recordName, R"({"nick":"","scoringEffect":false,"audio":0,"hudba":0,"bc":0})");
+  player.open(6);
+  const Record kept = player.record("g6", recordName);
+  EXPECT_EQ(kept["nick"].text(), "GUEST");
+  EXPECT_EQ(kept["scoringEffect"].flag(), false);
+  EXPECT_EQ(kept["audio"].number(), 0);
+  EXPECT_EQ(kept["hudba"].number(), 0);
+  EXPECT_EQ(kept["bc"].number(), 1);
+  EXPECT_EQ(player.driver().outside.globalVolume(), 1) << "the profile alone silences the module";
+  player.tap("btnSettings");
+  player.wait(500);
+  EXPECT_EQ(player.clip("btnPoints").state, 1);
+}
+
 TEST_F(Game, TheSwitchesAndTheProfile) {
   player.tap("btnMute");
   player.tap("btnMusic");

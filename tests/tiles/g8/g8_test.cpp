@@ -133,6 +133,8 @@ TEST_F(Game, ALevelAgainstTheClockEarnsBothBonusesAndTheNextCanBeRetried) {
   player.tap("game.btnExit");
   EXPECT_FALSE(player.sees("mcDialog"));
   shot("bonus");
+  while (player.text("tf_current") != "ČASOVÝ BONUS") player.wait(150);
+  shot("time-bonus");
   player.wait(3000);
   shot("level");
   EXPECT_EQ(player.text("mcLimit.tf"), "00:00");
@@ -201,8 +203,10 @@ TEST_F(Game, TheSprintCarriesItsClockFromBoardToBoard) {
   EXPECT_EQ(player.text("tf_current"), "LEVEL 2");
   EXPECT_EQ(cardsOnTable(), 56);
   EXPECT_EQ(secondsLeft(), seconds);
+  shot("sprint");
   const int score = player.number("game.tf_score");
-  player.wait(seconds * 1000);
+  player.wait(seconds * 1000 - 250);
+  shot("sprint-over");
   EXPECT_EQ(player.text("tf_level") + player.text("tf2"), "KONECHRY");
   EXPECT_EQ(send(), score);
   EXPECT_EQ(player.lifetimeScore(), score);
@@ -227,7 +231,9 @@ TEST_F(Game, TheTowerCountsItsCardsAndEndsWithItsOnlyDeal) {
   shot("tower-won");
   EXPECT_EQ(player.text("tf_level"), "HRA");
   EXPECT_EQ(player.clip("btnNext").state, 3);
-  EXPECT_EQ(send(), player.lifetimeScore());
+  player.tap("mcDone.btnSubmit");
+  shot("leader");
+  EXPECT_EQ(player.sendScore(), player.lifetimeScore());
 }
 
 TEST_F(Game, SettingsChooseTheBacksTheGoalAndTheBoard) {
@@ -273,6 +279,8 @@ TEST_F(Game, TwoJokersADealLeaveAWordBegunMeanwhileInItsRow) {
   const std::string letters = columns()[0].letter + columns()[1].letter + columns()[2].letter;
   player.tap("game.h4");
   player.tap("game.btnNew");
+  player.wait(100);
+  player.shot("g8-joker");
   player.tap("game.btnNew");
   EXPECT_EQ(player.text("game.tf"), "");
   EXPECT_NE(columns()[0].letter + columns()[1].letter + columns()[2].letter, letters);
@@ -322,6 +330,28 @@ TEST_F(Game, EitherMuteKeySilencesTheMenuAndTheSwitchWritesBoth) {
       EXPECT_EQ(player.record("host", "verbolina").number("mute"), mute);
     }
   }
+}
+
+TEST_F(Game, AFirstLoadFillsInItsRecordsGroupByGroup) {
+  const Record slots = player.record("g8", "tumbrellineSSss");
+  for (int slot = 1; slot <= 12; ++slot)
+    EXPECT_EQ(slots[numbered("saved", slot)].numbers(), (std::vector{0, 0}));
+  const Record settings = player.record("g8", settingsRecord);
+  for (const char* key : {"p1", "p2", "p3", "p4", "mute"}) EXPECT_EQ(settings[key].number(), 0) << key;
+  EXPECT_EQ(settings["styl"].number(), 1);
+  EXPECT_EQ(settings["diff"].number(), 1);
+  EXPECT_EQ(settings["nick"].text(), "GUEST");
+  EXPECT_FALSE(settings["firstPlay"].number());
+
+  // Each group is tested on its first key, and left alone when that is present.
+  player.quit();
+  player.store("g8", settingsRecord, R"({"p1":0,"diff":2})");
+  player.open(8);
+  const Record kept = player.record("g8", settingsRecord);
+  EXPECT_FALSE(kept["mute"].number());
+  EXPECT_FALSE(kept["nick"].text());
+  EXPECT_EQ(kept["styl"].number(), 1);
+  EXPECT_EQ(player.clip("btnInfo").state, 2);
 }
 
 TEST_F(Game, ADamagedSaveCountsAsNone) {
