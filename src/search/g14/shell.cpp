@@ -40,9 +40,11 @@ G14Shell::G14Shell(const ModuleContext& context)
 }
 
 void G14Shell::picture(Clip& frame) {
-  frame.add<SlotRow>("", Point{2, 0}, SlotRow::Look{"KOČKA", 0, 5, 33});
-  frame.add<SlotRow>("", Point{186, 0}, SlotRow::Look{"SLON", 1, 2, 33});
-  frame.add<search::Still>("", {0, 52, frame.width(), frame.height() - 52},
+  // The two words found, and the one still hidden, which shows its given letters.
+  frame.add<SlotRow>("", Point{2, 4}, SlotRow::Look{"KOČKA", 0, 5, 24});
+  frame.add<SlotRow>("", Point{138, 4}, SlotRow::Look{"SLON", 1, 2, 24});
+  frame.add<SlotRow>("", Point{248, 4}, SlotRow::Look{"MYŠ", 2, 3, 24});
+  frame.add<search::Still>("", {0, 44, frame.width(), frame.height() - 44},
                            {{"KTBLESN", "DOFANHO", "PCČUIZL", "JGEKTDS", "BRAHAFV", "MYŠLOCE"},
                             {{{0, 5}, {2, 5}}, {{0, 0}, {4, 4}}}});
 }
