@@ -40,9 +40,11 @@ G14Shell::G14Shell(const ModuleContext& context)
 }
 
 void G14Shell::picture(Clip& frame) {
-  frame.add<SlotRow>("", Point{2, 0}, SlotRow::Look{"KOČKA", 0, 5, 33});
-  frame.add<SlotRow>("", Point{186, 0}, SlotRow::Look{"SLON", 1, 2, 33});
-  frame.add<search::Still>("", {0, 52, frame.width(), frame.height() - 52},
+  // The two words found, and the one still hidden, which shows its given letters.
+  frame.add<SlotRow>("", Point{2, 4}, SlotRow::Look{"KOČKA", 0, 5, 24});
+  frame.add<SlotRow>("", Point{138, 4}, SlotRow::Look{"SLON", 1, 2, 24});
+  frame.add<SlotRow>("", Point{248, 4}, SlotRow::Look{"MYŠ", 2, 3, 24});
+  frame.add<search::Still>("", {0, 44, frame.width(), frame.height() - 44},
                            {{"KTBLESN", "DOFANHO", "PCČUIZL", "JGEKTDS", "BRAHAFV", "MYŠLOCE"},
                             {{{0, 5}, {2, 5}}, {{0, 0}, {4, 4}}}});
 }
@@ -98,7 +100,8 @@ void G14Shell::addModeButton(int mode) {
 void G14Shell::howto() {
   Page& how = add<Page>("how", "JAK HRÁT");
   how.point(Icon::visibility, palette::pink,
-            "V MŘÍŽCE SE SKRÝVAJÍ SLOVA NA DANÉ TÉMA. POLÍČKA NAD NÍ PROZRADÍ, JAK JSOU DLOUHÁ.");
+            "V MŘÍŽCE SE SKRÝVAJÍ SLOVA NA DANÉ TÉMA. POLÍČKA NAD NÍ PROZRADÍ, JAK JSOU DLOUHÁ. "
+            "V LEHKÝCH LEVELECH ZNÁŠ PRVNÍ DVĚ PÍSMENA, V MEDIUM PRVNÍ.");
   how.point(Icon::swipe, palette::blue,
             "TÁHNI OD PRVNÍHO PÍSMENE K POSLEDNÍMU. SLOVA VEDOU VŠEMI OSMI SMĚRY.");
   how.point(Icon::timer, palette::green,
@@ -113,8 +116,9 @@ void G14Shell::howto() {
   const Point side{room.x + 168, room.y};
   how.add<TextField>("", {side.x, side.y + 16, 170, 26},
                      {.text = "ZVÍŘATA", .size = 18, .align = Align::left});
-  how.add<SlotRow>("", side + Point{0, 54}, SlotRow::Look{"PES", 0, 2, 36});
-  how.add<SlotRow>("", side + Point{0, 102}, SlotRow::Look{"SLON", 1, 2, 36});
+  // Both words found, as the sum beneath says.
+  how.add<SlotRow>("", side + Point{0, 54}, SlotRow::Look{"PES", 0, 3, 36});
+  how.add<SlotRow>("", side + Point{0, 102}, SlotRow::Look{"SLON", 1, 4, 36});
   how.add<TextField>("", {room.x, room.bottom() - 60, room.width, 48},
                      {"OBĚ SLOVA ZA 20 VTEŘIN:\n50 + (100 − 10 + 2 × 25) = 190 BODŮ", 14, palette::yellow});
   addExit(*this, "btnExit", goes("menu"));

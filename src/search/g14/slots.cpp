@@ -14,6 +14,8 @@ constexpr Color wordColors[] = {palette::yellow, palette::blue, palette::green, 
 constexpr double slotGap = 2;
 constexpr double narrowestSlot = 14, widestSlot = 36, lowestSlot = 21;
 constexpr Point listStart{12, 75};
+// What the rows may fill above the board, between the margins.
+constexpr double widest = layout::contentWidth - 4, tallest = 74;
 
 Rect rowBox(Point at, const std::string& word, double slotWidth) {
   const double height = std::max(std::round(slotWidth * 1.06), lowestSlot);
@@ -34,7 +36,6 @@ std::vector<Rect> rowBoxes(const std::vector<search::Placement>& words, double s
 
 // Large slots are good, and so are lines of equal length; leaving the room above the board is not.
 double merit(const std::vector<Rect>& rows, double slotWidth) {
-  constexpr double widest = layout::contentWidth - 4, tallest = 74;
   Rect all, line;
   double shortest = widest;
   for (const Rect row : rows) {
@@ -103,8 +104,9 @@ SlotList::SlotList(const std::vector<search::Placement>& words, int lettersGiven
         &add<SlotRow>("row", row.origin(), SlotRow::Look{words[index].word, index, lettersGiven, slotWidth}));
     ++index;
   }
+  // Some lists overflow at every slot size, since a line ends only after a row has passed its end.
   const Rect all = area();
-  setScale(all.width > 380 ? 370 / all.width : 1);
+  setScale(std::min({1.0, widest / all.width, tallest / all.height}));
   moveTo({195 - all.width * scale() / 2 - 10, 70 - all.height * scale() / 4});
 }
 

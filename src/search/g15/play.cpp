@@ -243,15 +243,17 @@ void game_wsa_WH_25::countBonus() {
 
 void game_wsa_WH_25::allowNext() {
   tmBonus.stop();
-  rules.limit = startSeconds;
+  rules.levelReady();
   btnNext->setState(1);
   saveGame();
 }
 
 void game_wsa_WH_25::countdown() {
-  if (--rules.limit < 6) shell.playSound(Tick);
+  constexpr int tickingSeconds = 5;
+  const bool timeUp = rules.countdown();
+  if (rules.limit <= tickingSeconds) shell.playSound(Tick);
   showClock();
-  if (rules.limit == 0) gameOver();
+  if (timeUp) gameOver();
 }
 
 void game_wsa_WH_25::gameOver() { shell.finish(rules.score); }

@@ -53,8 +53,12 @@ struct Rules {
   // Gives the word's points.
   int solve();
 
+  // A second off the clock; true when the time is up.
+  bool countdown() { return --limit == 0; }
   bool levelDone() const { return mode.levels && target == 0; }
   void nextLevel() { target = ++level; }
+  // The next level's clock starts full.
+  void levelReady() { limit = startSeconds; }
   bool earnsBonus() const { return limit > 1; }
   // Turns a little of the time left into points, and says whether there is more.
   bool countBonus();

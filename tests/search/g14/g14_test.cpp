@@ -105,12 +105,17 @@ TEST_F(Game, EachModeSendsToItsOwnBoard) {
     EXPECT_EQ(player.text("tf_diff"), difficulty);
     solve();
     player.tap("mcDone.btnSubmit");
+    if (mode == 2) player.shot("g14-submit");
     player.sendScore();
     player.tap("mcDone.btnSubmit");
     EXPECT_FALSE(player.sees("leader")) << "a panel sends once";
     player.tap("mcDone.btnExit");
     player.tap("btnOptions");
     player.tap(numbered("g14.R", mode));
+    if (mode == 2) {
+      player.wait(300);
+      player.shot("g14-results");
+    }
     EXPECT_EQ(player.readBoard(), score);
     player.tap("btnExit");
   }

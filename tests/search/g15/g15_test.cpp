@@ -144,8 +144,13 @@ TEST_F(Game, EveryModeAndDifficultyToABoardOfItsOwn) {
       EXPECT_EQ(player.text("tf_found"), "L:2");
       score += solve();
       player.tap("game.btnQuit");
+      if (diff == 1 && mode == 1) player.shot("g15-over");
       EXPECT_EQ(player.sendScore(), score);
       player.tap(numbered("g15.r", mode));
+      if (diff == 1 && mode == 1) {
+        player.wait(300);
+        player.shot("g15-results");
+      }
       EXPECT_EQ(player.readBoard(), score);
       total += score;
     }
