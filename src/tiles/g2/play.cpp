@@ -144,7 +144,7 @@ void Play::wordChanged(bool changed) {
 
 void Play::erase() {
   shell.play(eraseSound);
-  rules.pushed.clear();
+  rules.erase();
   showWord();
 }
 
@@ -173,8 +173,8 @@ void Play::moveDown() {
 
 void Play::plused() {
   shell.play(ExploSound);
-  addLine();
-  btnPlus->setVisible(++rules.plusCount < rules.mode.plusRows);
+  btnPlus->setVisible(rules.plused());
+  board.dropNewBlocks();
 }
 
 void Play::addLine() {
@@ -184,8 +184,9 @@ void Play::addLine() {
 
 void Play::countdownLimit() {
   if (paused) return;
-  tf_limit->setText(--rules.limit);
-  if (rules.limit == 0) finish();
+  const bool timeUp = rules.tick();
+  tf_limit->setText(rules.limit);
+  if (timeUp) finish();
 }
 
 void Play::showDialog() {

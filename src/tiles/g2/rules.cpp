@@ -130,6 +130,13 @@ void Rules::addLine() {
   for (int column = 0; column < columnCount; ++column) addRow(column);
 }
 
+bool Rules::plused() {
+  addLine();
+  return ++plusCount < mode.plusRows;
+}
+
+bool Rules::tick() { return --limit == 0; }
+
 void Rules::addRow(int column, Letter letter) { columns[column].push_back({nextId++, std::move(letter)}); }
 
 bool Rules::touchesTop(const Block& block) const {

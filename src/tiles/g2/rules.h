@@ -75,6 +75,7 @@ class Rules {
   // These two answer whether the word has changed.
   bool choose(const Block& block);
   bool eraseLast();
+  void erase() { pushed.clear(); }
   bool chosen(const Block& block) const;
   std::string word() const;
   int currentScore() const;
@@ -84,6 +85,10 @@ class Rules {
   std::optional<Scored> moveDown();
   // One block on every column.
   void addLine();
+  // An extra row, which a mode allows only so many times. Gives whether it allows another.
+  bool plused();
+  // One second of a mode with a clock. Gives whether the time is up.
+  bool tick();
 
   bool touchesTop(const Block& block) const;
   bool overflows() const;
@@ -95,7 +100,7 @@ class Rules {
   int score = 0;
   std::array<int, 2> playerScores{};
   int currentPlayer = 1;
-  int limit;
+  int limit;  // seconds, words or turns left
   int plusCount = 0;
   int rowMs = 10'000;
 

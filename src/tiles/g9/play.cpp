@@ -104,7 +104,7 @@ std::vector<Point> game5_17::addSlots() {
   std::vector<Point> slots;
   for (int i = 0; i < slotCount; ++i) {
     const Rect slot = layout::cell(slotRow, i, slotCount, slotGap);
-    slots.push_back(add<Box>(numbered("slot", i + 1), slot.inset(1), {palette::background, 10}).centre());
+    slots.push_back(add<Box>(numbered("w", i + 1), slot.inset(1), {palette::background, 10}).centre());
   }
   return slots;
 }
@@ -116,7 +116,7 @@ std::vector<Tile*> game5_17::addTiles() {
   for (int i = 0; i < tileCount; ++i) {
     Tile& tile =
         add<Tile>(numbered("L", i + 1), rackPlace(rackArea, i), groupLook(rules.letters[i], groups[i]));
-    tile.setValue(getPointsen(rules.letters[i]));
+    tile.setValue(getPoints(rules.letters[i]));
     tile.valueField.setVisible(false);  // this game shows only the value of the whole word
     marks.push_back(&tile.add<EraseMark>("mcX", {tile.width() - 34, 2, 32, 32}, palette::ink));
     rack.push_back(&tile);
@@ -182,9 +182,11 @@ void game5_17::eraseWord() {
 }
 
 void game5_17::countdown() {
-  tf_limit->setText(--rules.limit);
-  if (rules.limit < 6) shell.playSound(Tick);
-  if (rules.limit > 0) return;
+  constexpr int lastSeconds = 5;
+  const bool timeUp = rules.tick();
+  tf_limit->setText(rules.limit);
+  if (rules.limit <= lastSeconds) shell.playSound(Tick);
+  if (!timeUp) return;
   submitWord();
   gameOver();
 }

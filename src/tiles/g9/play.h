@@ -33,6 +33,7 @@ class game5_17 : public Clip {
 
  private:
   void addScores();
+  // The wells of the word row, `w1` on. Gives their centres.
   std::vector<Point> addSlots();
   std::vector<Tile*> addTiles();
   void addButtons();

@@ -27,7 +27,7 @@ std::string Rules::spelled(Word word) const {
 
 int Rules::wordScore(Word word) const {
   int value = 0, position = 0;
-  for (const int tile : word) value += getPointsen(letters[tile]) + 2 * ++position;
+  for (const int tile : word) value += getPoints(letters[tile]) + 2 * ++position;
   return value;
 }
 

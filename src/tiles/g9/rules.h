@@ -18,6 +18,9 @@ using Rack = std::array<Letter, tileCount>;
 // The indices of a word's tiles, in order.
 using Word = std::span<const int>;
 
+// A tile's value: the letter's, by the table that all letter games share.
+inline int getPoints(std::string_view letter) { return getPointsen(letter); }
+
 // Eleven letters with three or four vowels.
 Rack randomletters(Random& random);
 
@@ -39,6 +42,8 @@ struct Rules {
   Verdict judge(Word word) const;
   // The points, if the word scores.
   std::optional<int> submit(Word word);
+  // One second of the clock. Gives whether the time is up.
+  bool tick() { return --limit <= 0; }
 };
 
 }  // namespace verbolina::g9

@@ -19,7 +19,8 @@ struct Mode {
 
 constexpr Mode modes[] = {
     {"NA ČAS", "75 VTEŘIN, SLOVO PŘIDÁ TŘI", Icon::timer, palette::orange,
-     "MÁŠ 75 VTEŘIN A KAŽDÉ SLOVO TI TŘI PŘIDÁ. V RELAXU ČAS NEBĚŽÍ."},
+     "MÁŠ 75 VTEŘIN A KAŽDÉ NOVÉ SLOVO TI TŘI PŘIDÁ. PLATNÉ SLOVO, KTERÉ NA KONCI ČASU LEŽÍ V ŘÁDKU, SE "
+     "JEŠTĚ POČÍTÁ."},
     {"RELAX", "BEZ HODIN, VLASTNÍM TEMPEM", Icon::spa, palette::mint,
      "ČAS NEBĚŽÍ. AŽ TI DOJDOU NÁPADY, UKONČI HRU PRAPORKEM VLEVO NAHOŘE."},
 };

@@ -57,6 +57,17 @@ TEST(Rules, RefillsByTheMode) {
   }
 }
 
+TEST(Rules, GiveTwoExtraRowsAndNinetySeconds) {
+  Table plus(2, {"ANO"});
+  EXPECT_TRUE(plus.rules.plused());
+  EXPECT_FALSE(plus.rules.plused());
+  EXPECT_EQ(plus.blocks(), 3 + 12);
+
+  Table clock(6, {});
+  for (int second = 1; second < 90; ++second) ASSERT_FALSE(clock.rules.tick()) << second;
+  EXPECT_TRUE(clock.rules.tick());
+}
+
 TEST(Rules, TakesTwelveLettersAndUndoesOnlyTheLast) {
   Table table(4, {"ŤŤŤŤŤŤŤ", "ŤŤŤŤŤŤ"});
   Rules& rules = table.rules;

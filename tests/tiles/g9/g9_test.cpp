@@ -61,7 +61,7 @@ class Game : public testing::Test {
 
   bool inSlot(int tile, int slot) {
     return distance(player.clip(numbered("game.L", tile)).box.centre(),
-                    player.clip(numbered("game.slot", slot)).box.centre()) < 0.01;
+                    player.clip(numbered("game.w", slot)).box.centre()) < 0.01;
   }
 
   Player player;
@@ -99,6 +99,13 @@ TEST_F(Game, AgainstTheClockToTheLeaderboard) {
   EXPECT_EQ(player.record("g9", "jollimock").number("g1"), score);
   EXPECT_EQ(player.record("g9", "jollimock").number("total"), score);
   EXPECT_EQ(player.lifetimeScore(), score);
+
+  player.tap("btnExit2");
+  player.shot("g9-menu-bests");
+  EXPECT_EQ(player.number("tf_best1"), score);
+  player.tap("btnHow");
+  player.shot("g9-help1");
+  EXPECT_EQ(player.clip("how").state, 1);
 }
 
 TEST_F(Game, RelaxHasNoClockAndABoardOfItsOwn) {
@@ -114,6 +121,8 @@ TEST_F(Game, RelaxHasNoClockAndABoardOfItsOwn) {
   layWord();
   player.tap("game.btnExit");
   EXPECT_EQ(player.sendScore(), score);
+  player.wait(250);
+  player.shot("g9-over-light");
 
   player.tap("btnAgain");
   player.wait(100);
