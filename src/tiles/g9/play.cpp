@@ -59,9 +59,15 @@ game5_17::game5_17(G9Shell& shell)
   mcStart = &add<G9StartCountdown>(
       "mcStart", layout::band(256, 52), [this] { submitWord(); }, [this] { erase(); });
 
+  addTray();
+  mcStart->play(
+      {0, 700, 1400, 2100}, [&shell] { shell.playSound(Tick); }, [this] { initGame(); });
+}
+
+void game5_17::addTray() {
   const auto changed = [this](const Sound& sound) {
     return [this, sound](int tile) {
-      this->shell.playSound(sound);
+      shell.playSound(sound);
       marks[tile]->show(false);
       showWord();
     };
@@ -74,9 +80,7 @@ game5_17::game5_17(G9Shell& shell)
                       .slotScale = layout::cell(slotRow, 0, slotCount, slotGap).width / tiles[0]->width(),
                       .joined = changed(ClickSound),
                       .left = changed(EraseSound),
-                      .passed = [&shell] { shell.playSound(EraseSound); }});
-  mcStart->play(
-      {0, 700, 1400, 2100}, [&shell] { shell.playSound(Tick); }, [this] { initGame(); });
+                      .passed = [this] { shell.playSound(EraseSound); }});
 }
 
 void game5_17::addScores() {

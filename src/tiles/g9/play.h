@@ -33,10 +33,12 @@ class game5_17 : public Clip {
 
  private:
   void addScores();
+  void addButtons();
+  // The rack, the word row, and the tray that moves tiles between them.
+  void addTray();
   // The wells of the word row, `w1` on. Gives their centres.
   std::vector<Point> addSlots();
   std::vector<Tile*> addTiles();
-  void addButtons();
 
   void initGame();
   void showWord();
