@@ -148,6 +148,9 @@ TEST_F(Game, QuickTapsNeitherStrandNorRepeatATile) {
   player.tap("game.L1");
   player.tap("game.L1");
   EXPECT_EQ(player.text("tf_current"), "");
+  player.sounds();
+  player.tap("btnErase");
+  EXPECT_THAT(player.sounds(), testing::IsEmpty()) << "an empty word is erased silently";
 
   tapTiles({0, 1, 2, 3, 4, 5, 6, 7, 8});
   EXPECT_TRUE(inSlot(8, 8));
