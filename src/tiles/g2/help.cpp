@@ -33,8 +33,10 @@ void writeHelp(Page& page) {
   addExample(page, "SLOVO", "ZA ČISTOU DESKU JE 500 BODŮ NAVÍC");
   page.point(Icon::vertical_align_top, palette::coral,
              "NOVÉ KOSTKY PADAJÍ SHORA. KDYŽ SE SLOUPEC DOTKNE ČERVENÉ ČÁRY, HRA KONČÍ.");
-  page.point(Icon::add, palette::green, "CHYBÍ TI PÍSMENA? PLUS PŘIDÁ ŘADU, NEJVÝŠ DVAKRÁT ZA HRU.");
-  page.point(Icon::save, palette::violet, "DISKETA ROZEHRANOU HRU ULOŽÍ NA PŘÍŠTĚ.");
+  page.point(Icon::add, palette::green,
+             "CHYBÍ TI PÍSMENA? PLUS PŘIDÁ ŘADU, NEJVÝŠ DVAKRÁT ZA HRU (JEN V NĚKTERÝCH REŽIMECH).");
+  page.point(Icon::save, palette::violet,
+             "DISKETA ULOŽÍ ROZEHRANOU HRU NA PŘÍŠTĚ, KROMĚ REŽIMŮ 90 VTEŘIN, DESET SLOV A SOUBOJ.");
   page.point(Icon::flag, palette::orange, "PRAPOREK HRU UKONČÍ A ZAPOČÍTÁ TI BODY.");
   page.point(Icon::help, palette::mint, "PRAVIDLA KAŽDÉHO REŽIMU NAJDEŠ V MENU POD OTAZNÍKEM VEDLE NĚJ.");
 }
