@@ -3,11 +3,33 @@
 #include <algorithm>
 
 namespace verbolina {
+namespace {
 
-WordColumns::WordColumns(Clip& parent, Rect box, const FoundWords& found, int rowLimit)
+constexpr Rect pageArea = layout::band(76, 602);
+constexpr double panelInsetX = 22, panelInsetY = 10;
+
+// So high that a short list, or none, still reads as a list.
+constexpr int fewestLines = 3;
+
+// The pitch of a list as long as the page allows.
+double pitchOf(int rowLimit) { return WordColumns::pitchFor(pageArea.height - 2 * panelInsetY, rowLimit); }
+
+// As high as the lines of the words that it lists, and the whole page for a full list.
+Rect panelFor(int words, int rowLimit) {
+  const double pitch = pitchOf(rowLimit);
+  const int lines = std::max(std::min(words, rowLimit) + 1, fewestLines);
+  return {pageArea.x, pageArea.y, pageArea.width,
+          std::min(lines * pitch + 2 * panelInsetY + pitch / 2, pageArea.height)};
+}
+
+}  // namespace
+
+double WordColumns::pitchFor(double height, int rowLimit) { return std::min(height / (rowLimit + 1), 30.0); }
+
+WordColumns::WordColumns(Clip& parent, Rect box, const FoundWords& found, int rowLimit, double pitch)
     : rows(found.newSort()), rowLimit(rowLimit) {
   // Both columns begin with an empty line, which leaves room for their captions.
-  const double pitch = std::min(box.height / (rowLimit + 1), 30.0);
+  if (pitch == 0) pitch = pitchFor(box.height, rowLimit);
   const Rect captions{box.x, box.y, box.width, pitch};
   addCaption(parent, "", captions, "SLOVO", Align::left);
   addCaption(parent, "", captions, "BODY", Align::right);
@@ -35,7 +57,8 @@ void WordColumns::showWords(int first) {
 FoundWordsPanel::FoundWordsPanel(const FoundWords& found, int rowLimit)
     : Page("NALEZENÁ SLOVA"),
       btnExit2(addExit(*this, "btnExit2", [this] { sendAway(); })),
-      columns(*this, addPanel(*this, layout::band(76, 602)).box().inset(22, 10), found, rowLimit) {
+      columns(*this, addPanel(*this, panelFor(found.count(), rowLimit)).box().inset(panelInsetX, panelInsetY),
+              found, rowLimit, pitchOf(rowLimit)) {
   sendAway();
 }
 

@@ -8,7 +8,10 @@ namespace verbolina {
 // A game's best words, in the columns `tf_words` and `tf_wordsscore`. Both are children of `parent`.
 class WordColumns {
  public:
-  WordColumns(Clip& parent, Rect box, const FoundWords& found, int rowLimit);
+  // Without a `pitch`, the rows and the captions' line share the height of the box.
+  WordColumns(Clip& parent, Rect box, const FoundWords& found, int rowLimit, double pitch = 0);
+
+  static double pitchFor(double height, int rowLimit);
 
   // Lists the sorted rows from `first` on, up to the limit.
   void showWords(int first = 0);
@@ -19,7 +22,8 @@ class WordColumns {
   TextField *tf_words, *tf_wordsscore;
 };
 
-// A page of those columns. It waits out of view, and `btnExit2` sends it there again.
+// A page of those columns, on a panel that ends below the last row. It waits out of view, and `btnExit2`
+// sends it there again.
 class FoundWordsPanel : public Page {
  public:
   FoundWordsPanel(const FoundWords& found, int rowLimit);

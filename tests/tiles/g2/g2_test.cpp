@@ -218,6 +218,7 @@ TEST_F(Game, TheClockStandsInThePauseAndEndsTheGame) {
   player.tap("btnPause");
   shot("pause");
   player.tap("mcEnd.btnW");
+  shot("pause-words");
   EXPECT_EQ(player.number("tf_wordsscore"), points);
   player.tap("mcEnd.btnExit2");
   player.tap("mcEnd.btnHelp");

@@ -92,6 +92,8 @@ TEST_F(Game, AgainstTheClockToTheLeaderboard) {
   player.wait(player.number("tf_limit") * 1000);
   EXPECT_THAT(player.sounds(),
               ElementsAre("Tick", "Tick", "Tick", "Tick", "Tick", "Tick", "CorrectSound", "endSound"));
+  player.wait(250);
+  player.shot("g9-leaderboard");
   EXPECT_EQ(player.sendScore(), score);
   player.wait(250);
   player.shot("g9-over");
