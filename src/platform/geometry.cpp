@@ -11,6 +11,12 @@ Rect unite(Rect a, Rect b) {
   return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
 }
 
+Rect intersect(Rect a, Rect b) {
+  const double x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  const Rect both{x, y, std::min(a.right(), b.right()) - x, std::min(a.bottom(), b.bottom()) - y};
+  return both.empty() ? Rect{} : both;
+}
+
 Rect Transform::apply(Rect rect) const {
   return Rect::around(apply(rect.centre()), std::abs(a) * rect.width + std::abs(c) * rect.height,
                       std::abs(b) * rect.width + std::abs(d) * rect.height);

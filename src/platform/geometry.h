@@ -42,6 +42,8 @@ struct Rect {
 
 // The smallest rectangle around both; an empty one counts for nothing.
 Rect unite(Rect a, Rect b);
+// What both cover, or an empty rectangle.
+Rect intersect(Rect a, Rect b);
 
 // Maps (x, y) to (a x + c y + e, b x + d y + f).
 struct Transform {

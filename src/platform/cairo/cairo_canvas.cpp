@@ -61,6 +61,11 @@ Surface copySquare(cairo_surface_t* source, Point origin, double side) {
 CairoCanvas::CairoCanvas(Typefaces& typefaces, Surface target)
     : typefaces(typefaces),
       surface(std::move(target)),
+      pixels(pixman_image_create_bits(
+          PIXMAN_x8r8g8b8, cairo_image_surface_get_width(surface.get()),
+          cairo_image_surface_get_height(surface.get()),
+          reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())),
+          cairo_image_surface_get_stride(surface.get()))),
       stageToPixels(fitStage(cairo_image_surface_get_width(surface.get()),
                              cairo_image_surface_get_height(surface.get()))) {}
 
@@ -97,7 +102,9 @@ void CairoCanvas::inLocalUnits(auto draw) {
   cairo_identity_matrix(cr);
 }
 
-void CairoCanvas::setColor(Color color) {
+void CairoCanvas::setColor(Color newColor) {
+  if (newColor.rgb != color.rgb || newColor.alpha != color.alpha) solid.reset();
+  color = newColor;
   const auto channel = [&](int shift) { return (color.rgb >> shift & 0xFF) / 255.0; };
   cairo_set_source_rgba(cr, channel(16), channel(8), channel(0), color.alpha);
 }
@@ -113,6 +120,10 @@ CairoCanvas::Slab CairoCanvas::snap(Rect rect, double radius) const {
 
 void CairoCanvas::pushMask(Rect rect, double radius) {
   cairo_save(cr);
+  const Rect outer = masks.empty()
+                         ? Rect{0, 0, static_cast<double>(cairo_image_surface_get_width(surface.get())),
+                                static_cast<double>(cairo_image_surface_get_height(surface.get()))}
+                         : masks.back().clip;
   Mask& mask = masks.emplace_back();
   if (rect.empty() || !drawable()) {
     addBox(cr, {});
@@ -120,6 +131,7 @@ void CairoCanvas::pushMask(Rect rect, double radius) {
     inLocalUnits([&] { addRounded(cr, rect, radius); });
   } else {
     mask.slab = snap(rect, radius);
+    mask.clip = intersect(outer, mask.slab.box);
     addBox(cr, mask.slab.box);
   }
   cairo_clip(cr);
@@ -147,13 +159,88 @@ void CairoCanvas::popMask() {
 }
 
 void CairoCanvas::stamp(const Stencil& stencil, Point pen) {
-  if (!stencil.coverage) return;
-  cairo_mask_surface(cr, stencil.coverage.get(), pen.x + stencil.left, pen.y + stencil.top);
+  cairo_surface_t* const coverage = stencil.coverage.get();
+  if (!coverage) return;
+  const Point corner{pen.x + stencil.left, pen.y + stencil.top};
+  const Rect whole{0, 0, double(cairo_image_surface_get_width(coverage)),
+                   double(cairo_image_surface_get_height(coverage))};
+  if (!composeDirectly(coverage, whole, corner)) cairo_mask_surface(cr, coverage, corner.x, corner.y);
+}
+
+// Whether pixman may draw straight into the surface: cairo spends longer setting up a small shape than pixman
+// takes to draw it. Under a mask that is not upright only cairo knows what is open.
+bool CairoCanvas::plainClip(Point corner) const {
+  return !masks.empty() && !masks.back().clip.empty() && corner.x == std::round(corner.x) &&
+         corner.y == std::round(corner.y);
+}
+
+pixman_image_t* CairoCanvas::ink() {
+  if (!solid) {
+    const auto channel = [&](int shift) {
+      return static_cast<std::uint16_t>(std::lround((color.rgb >> shift & 0xFF) * 257 * color.alpha));
+    };
+    const pixman_color_t premultiplied{channel(16), channel(8), channel(0),
+                                       static_cast<std::uint16_t>(std::lround(65535 * color.alpha))};
+    solid.reset(pixman_image_create_solid_fill(&premultiplied));
+  }
+  return solid.get();
+}
+
+// Puts `part` of the coverage, in the current colour, with its corner at `corner`.
+bool CairoCanvas::composeDirectly(cairo_surface_t* coverage, Rect part, Point corner) {
+  if (!plainClip(corner)) return false;
+  const Rect shown = intersect(masks.back().clip, part.moved(corner.x - part.x, corner.y - part.y));
+  if (shown.empty()) return true;
+  const PixmanImage shape(pixman_image_create_bits(
+      PIXMAN_a8, cairo_image_surface_get_width(coverage), cairo_image_surface_get_height(coverage),
+      reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(coverage)),
+      cairo_image_surface_get_stride(coverage)));
+  const int x = int(shown.x), y = int(shown.y), width = int(shown.width), height = int(shown.height);
+  pixman_image_composite32(PIXMAN_OP_OVER, ink(), shape.get(), pixels.get(), 0, 0, x - int(corner.x - part.x),
+                           y - int(corner.y - part.y), x, y, width, height);
+  cairo_surface_mark_dirty_rectangle(surface.get(), x, y, width, height);
+  return true;
+}
+
+// An opaque slab is solid but for its corners, and filling is many times faster than stamping. The corners
+// are the quarters of a slab just large enough to hold them.
+bool CairoCanvas::fillOpaqueSlab(Slab slab) {
+  const Rect box = slab.box;
+  const double side = std::ceil(slab.radius);
+  if (color.alpha < 1 || !plainClip(box.origin()) || 2 * side > box.width || 2 * side > box.height)
+    return false;
+  const Rect bands[] = {box.inset(0, side),
+                        {box.x + side, box.y, box.width - 2 * side, side},
+                        {box.x + side, box.bottom() - side, box.width - 2 * side, side}};
+  std::vector<pixman_box32_t> solidParts;
+  for (const Rect band : bands) {
+    const Rect shown = intersect(masks.back().clip, band);
+    if (!shown.empty())
+      solidParts.push_back({int(shown.x), int(shown.y), int(shown.right()), int(shown.bottom())});
+  }
+  const pixman_color_t opaque{std::uint16_t((color.rgb >> 16 & 0xFF) * 257),
+                              std::uint16_t((color.rgb >> 8 & 0xFF) * 257),
+                              std::uint16_t((color.rgb & 0xFF) * 257), 0xFFFF};
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, pixels.get(), &opaque, int(solidParts.size()), solidParts.data());
+  for (const pixman_box32_t& part : solidParts)
+    cairo_surface_mark_dirty_rectangle(surface.get(), part.x1, part.y1, part.x2 - part.x1, part.y2 - part.y1);
+  if (side == 0) return true;
+
+  const auto make = [&] { return roundedStencil(2 * side, 2 * side, slab.radius); };
+  cairo_surface_t* const corners = slabs.get({2 * side, 2 * side, slab.radius}, make).coverage.get();
+  for (const double x : {0.0, side}) {
+    for (const double y : {0.0, side}) {
+      const Point at{x == 0 ? box.x : box.right() - side, y == 0 ? box.y : box.bottom() - side};
+      composeDirectly(corners, {x, y, side, side}, at);
+    }
+  }
+  return true;
 }
 
 void CairoCanvas::fillSlab(Slab slab) {
   const Rect box = slab.box;
   const double radius = slab.radius;
+  if (fillOpaqueSlab(slab)) return;
   if (radius > 0 && box.width * box.height <= maxStencilArea) {
     const auto make = [&] { return roundedStencil(box.width, box.height, radius); };
     return stamp(slabs.get({box.width, box.height, radius}, make), box.origin());
@@ -169,10 +256,14 @@ void CairoCanvas::fillRect(Rect rect, double radius, Color color) {
   const bool even = radius <= 0 || std::abs(toPixels.a) == std::abs(toPixels.d);
   const Slab slab = snap(rect, radius);
   if (upright() && even && !slab.box.empty()) return fillSlab(slab);
+  // Turned and squeezed shapes are mostly in motion; their coarser edge is hard to see at double scale and
+  // takes a fifth off the busiest frames.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   inLocalUnits([&] {
     addRounded(cr, rect, radius);
     cairo_fill(cr);
   });
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
 }
 
 void CairoCanvas::strokeRect(Rect rect, double radius, double width, Color color) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include <pixman.h>
+
 #include "platform/cairo/stencil.h"
 
 namespace verbolina {
@@ -10,7 +12,8 @@ namespace verbolina {
 class Typefaces;
 
 // Upright rectangles and text, which are nearly all of a frame, are set on whole pixels and stamped from
-// stencils: sharper, and several times faster, than filling their outlines.
+// stencils: sharper, and several times faster, than filling their outlines. Inside upright masks, pixman
+// stamps and fills them without cairo in between.
 class CairoCanvas : public Canvas {
  public:
   CairoCanvas(Typefaces& typefaces, Surface target);
@@ -37,21 +40,32 @@ class CairoCanvas : public Canvas {
   };
 
   // Cairo is slow under a rounded clip. So a mask clips to its box, and its corners are put back afterwards.
+  // `clip` is what all the masks leave open, in pixels; it is empty when one of them is not upright.
   struct Mask {
     Slab slab;
     std::vector<Surface> corners;
+    Rect clip;
   };
+
+  using PixmanImage = Owned<pixman_image_t, pixman_image_unref>;
 
   bool upright() const;
   bool drawable() const;
   Slab snap(Rect rect, double radius) const;
   void fillSlab(Slab slab);
   void stamp(const Stencil& stencil, Point pen);
+  bool plainClip(Point corner) const;
+  pixman_image_t* ink();
+  bool composeDirectly(cairo_surface_t* coverage, Rect part, Point corner);
+  bool fillOpaqueSlab(Slab slab);
   void setColor(Color color);
   void inLocalUnits(auto draw);
 
   Typefaces& typefaces;
   Surface surface;
+  PixmanImage pixels;
+  Color color;
+  PixmanImage solid;  // `color`, made when first needed
   Context context;
   cairo_t* cr = nullptr;
   Transform stageToPixels, toPixels;

@@ -78,6 +78,37 @@ TEST_F(Drawing, NestedMasksCutCornersAndAreUndone) {
   for (const Point p : {Point{105, 105}, {195, 105}, {99, 140}, {150, 151}}) EXPECT_EQ(at(p.x, p.y), red);
 }
 
+// Plain colours in upright masks are drawn past cairo, so the masks must hold them all the same.
+TEST_F(Drawing, SlabsAndTextKeepToPlainAndTurnedMasks) {
+  const Transform turned{0.7071, 0.7071, -0.7071, 0.7071, 200, 100};
+  paint([&](Canvas& canvas) {
+    canvas.fillRect(stageArea, 0, red);
+    canvas.pushMask({50, 50, 100, 100}, 0);
+    canvas.fillRect({100, 100, 100, 100}, 20, white);
+    canvas.drawText("M", {30, 80}, Font::bold, 40, white);
+    canvas.popMask();
+    canvas.setTransform(turned);
+    canvas.pushMask({0, 0, 60, 60}, 0);
+    canvas.setTransform({});
+    canvas.fillRect({150, 90, 100, 100}, 10, white);
+    canvas.popMask();
+  });
+  // Inside the plain mask, the slab and the letter's right half; beyond it, neither.
+  for (const Point p : {Point{120, 120}, {145, 145}}) EXPECT_EQ(at(p.x, p.y), white);
+  for (const Point p : {Point{155, 120}, {120, 155}, {101, 101}}) EXPECT_EQ(at(p.x, p.y), red);
+  const auto letterIn = [&](double left, double right) {
+    for (double y = 50; y < 80; y += 0.5)
+      for (double x = left; x < right; x += 0.5)
+        if (at(x, y) != red) return true;
+    return false;
+  };
+  EXPECT_TRUE(letterIn(50, 75));
+  EXPECT_FALSE(letterIn(20, 50));
+  // The turned mask is a diamond with its top corner at (200, 100).
+  for (const Point p : {Point{200, 130}, {180, 140}}) EXPECT_EQ(at(p.x, p.y), white);
+  for (const Point p : {Point{160, 110}, {240, 110}, {155, 185}}) EXPECT_EQ(at(p.x, p.y), red);
+}
+
 TEST_F(Drawing, WhatIsScaledToNothingDoesNotSpoilTheFrame) {
   paint([](Canvas& canvas) {
     canvas.setTransform({0, 0, 0, 0, 50, 50});
