@@ -46,6 +46,15 @@ Stencil roundedStencil(double width, double height, double radius) {
   return {std::move(coverage)};
 }
 
+// Sixteen bits a channel, premultiplied.
+pixman_color_t pixmanColor(Color color) {
+  const auto channel = [&](double value) {
+    return static_cast<std::uint16_t>(std::lround(value * color.alpha));
+  };
+  return {channel((color.rgb >> 16 & 0xFF) * 257), channel((color.rgb >> 8 & 0xFF) * 257),
+          channel((color.rgb & 0xFF) * 257), channel(65535)};
+}
+
 // The copy keeps its place: as a source at the origin, it lies where it was taken from.
 Surface copySquare(cairo_surface_t* source, Point origin, double side) {
   Surface copy = newSurface(CAIRO_FORMAT_RGB24, side, side);
@@ -176,11 +185,7 @@ bool CairoCanvas::plainClip(Point corner) const {
 
 pixman_image_t* CairoCanvas::ink() {
   if (!solid) {
-    const auto channel = [&](int shift) {
-      return static_cast<std::uint16_t>(std::lround((color.rgb >> shift & 0xFF) * 257 * color.alpha));
-    };
-    const pixman_color_t premultiplied{channel(16), channel(8), channel(0),
-                                       static_cast<std::uint16_t>(std::lround(65535 * color.alpha))};
+    const pixman_color_t premultiplied = pixmanColor(color);
     solid.reset(pixman_image_create_solid_fill(&premultiplied));
   }
   return solid.get();
@@ -218,9 +223,7 @@ bool CairoCanvas::fillOpaqueSlab(Slab slab) {
     if (!shown.empty())
       solidParts.push_back({int(shown.x), int(shown.y), int(shown.right()), int(shown.bottom())});
   }
-  const pixman_color_t opaque{std::uint16_t((color.rgb >> 16 & 0xFF) * 257),
-                              std::uint16_t((color.rgb >> 8 & 0xFF) * 257),
-                              std::uint16_t((color.rgb & 0xFF) * 257), 0xFFFF};
+  const pixman_color_t opaque = pixmanColor(color);
   pixman_image_fill_boxes(PIXMAN_OP_SRC, pixels.get(), &opaque, int(solidParts.size()), solidParts.data());
   for (const pixman_box32_t& part : solidParts)
     cairo_surface_mark_dirty_rectangle(surface.get(), part.x1, part.y1, part.x2 - part.x1, part.y2 - part.y1);
