@@ -116,8 +116,9 @@ void G8CardGame::showOver() {
 
 void G8CardGame::showPanel(const G8LevelEndPanel::Outcome& outcome) {
   stopPlay(Phase::ended);
-  // The whole running score at every level: the overall board has always counted it so.
-  shell.hlavni.saveScore(score);
+  // The whole running score at every level, as the overall board has always counted it; but a retried level
+  // that is not beaten, or a game continued from a save, hands nothing twice.
+  handOff.hand(shell.hlavni, score);
   shell.hlavni.showAd();
   const auto submit = [this] {
     shell.playClickSound();

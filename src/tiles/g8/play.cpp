@@ -35,6 +35,7 @@ void G8CardGame::start() {
   level = 1;
   score = 0;
   limit = mode.seconds;
+  handOff = ScoreHandOff();
   addExit(*this, "btnQuit", [this] { exitGame(); });
   addHeading(*this, shell.modeChoice().title);
   auto& ccc = add<G8IntroAnimation>("ccc", layout::band(196, 160), shell.styl());
@@ -64,6 +65,7 @@ void G8CardGame::offerSavedGame(G8IntroAnimation& ccc, int savedLevel, int saved
   ResumePage::addContinue(*this, "btnLoad").onDown(choosing([this, savedLevel, savedScore] {
     level = savedLevel + 1;
     score = savedScore;
+    handOff = ScoreHandOff(savedScore);
   }));
   ResumePage::addNewGame(*this, "btnNew").onDown(choosing([this] { shell.saveGame(0, 0); }));
 }

@@ -3,6 +3,7 @@
 #include "stage/screens.h"
 #include "tiles/dialogs.h"
 #include "tiles/g8/panels.h"
+#include "tiles/score_hand_off.h"
 
 namespace verbolina::g8 {
 
@@ -62,6 +63,7 @@ class G8CardGame : public Screens {
   int level = 1, score = 0, lastScore = 0;
   int limit = 0;        // the seconds left
   int bonusPoints = 0;  // of the bonus that is being counted
+  ScoreHandOff handOff;
   Phase phase = Phase::playing;
   bool allowJoker = true;
   std::optional<Rules> rules;

@@ -195,6 +195,39 @@ TEST_F(Game, RelaxGoesOnFromItsLastLevelWon) {
   EXPECT_EQ(player.clip("m2").state, 1);
 }
 
+// A level won is handed once: ending the next level from the pause and retrying it, again and again, adds
+// nothing; a game continued from its save hands only what it earns from there.
+TEST_F(Game, EndingAndRetryingHandsNothingTwice) {
+  const auto winLevel = [this] {
+    playToTheCardBonus();
+    player.wait(3000);
+    return player.number("mcDone.tf_score");
+  };
+  start(2);
+  const int first = winLevel();
+  EXPECT_EQ(player.lifetimeScore(), first);
+  player.tap("btnNext");
+  for (int round = 0; round < 5; ++round) {
+    endFromThePause();
+    EXPECT_EQ(player.number("mcDone.tf_score"), first);
+    player.tap("btnNext");
+  }
+  EXPECT_EQ(player.lifetimeScore(), first);
+  const int second = winLevel();
+  EXPECT_EQ(player.lifetimeScore(), first + second) << "each level won hands the whole running score";
+
+  player.restart();
+  player.open(8);
+  start(2);
+  player.tap("game.btnLoad");
+  player.wait(introMs);
+  endFromThePause();
+  player.tap("btnNext");
+  EXPECT_EQ(player.lifetimeScore(), first + second);
+  const int third = winLevel();
+  EXPECT_EQ(player.lifetimeScore(), first + second + (third - second));
+}
+
 TEST_F(Game, TheSprintCarriesItsClockFromBoardToBoard) {
   start(3);
   playToTheCardBonus();
