@@ -14,21 +14,23 @@ namespace verbolina {
 class ScoreHandOff {
  public:
   // A play-through from `score`: 0 for a new game, the saved score for a continued one.
-  explicit ScoreHandOff(int score = 0) : from(score), handed(score) {}
+  explicit ScoreHandOff(int score = 0) : from(score), highest(score) {}
 
   // The points to hand for the running `score`; nothing when it has not grown since the last hand-off.
   std::optional<int> take(int score) {
-    if (score <= handed) return std::nullopt;
-    handed = score;
+    if (score <= highest) return std::nullopt;
+    highest = score;
     return score - from;
   }
+  // The highest running score handed, or the one that the play-through began with.
+  int handed() const { return highest; }
 
   void hand(HostOperations& host, int score) {
     if (const auto points = take(score)) host.saveScore(*points);
   }
 
  private:
-  int from, handed;
+  int from, highest;
 };
 
 }  // namespace verbolina

@@ -256,6 +256,10 @@ void game_wsa_WH_25::countdown() {
   if (timeUp) gameOver();
 }
 
-void game_wsa_WH_25::gameOver() { shell.finish(rules.score); }
+void game_wsa_WH_25::gameOver() {
+  const int earned = rules.handOff.take(rules.score).value_or(0);
+  slot.keepHanded(rules.handOff.handed());
+  shell.finish(rules.score, earned);
+}
 
 }  // namespace verbolina::g15

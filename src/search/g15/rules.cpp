@@ -11,6 +11,7 @@ void Rules::resume(const Progress& saved) {
   score = saved.score;
   maxHints = saved.hints;
   skips = saved.skips;
+  handOff = ScoreHandOff(saved.handed);
   if (mode.levels)
     target = level = saved.uroven;
   else

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "search/g15/topics.h"
+#include "tiles/score_hand_off.h"
 
 namespace verbolina::g15 {
 
@@ -34,13 +35,16 @@ struct Progress {
   int score;
   int uroven;  // the level to play, or the words done in a mode without levels
   int hints, skips;
+  int handed;  // the points of this game that the lifetime total already has
 };
 
 struct Rules {
   Rules(const Mode& mode, const Difficulty& difficulty, Random& random)
       : mode(mode), difficulty(difficulty), deck(random) {}
 
-  Progress progress() const { return {score, mode.levels ? level : found, maxHints, skips}; }
+  Progress progress() const {
+    return {score, mode.levels ? level : found, maxHints, skips, handOff.handed()};
+  }
   void resume(const Progress& saved);
 
   void deal();
@@ -71,6 +75,8 @@ struct Rules {
   int limit = startSeconds;
   int level = 1, target = 1;
   int maxHints = difficulty.hints, skips = difficulty.skips;
+  // What of this game the lifetime total has: nothing of a new one, what the save says of a continued one.
+  ScoreHandOff handOff;
 
   std::string guessing_word;
   int currentHint = 0;

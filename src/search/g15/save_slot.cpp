@@ -21,7 +21,9 @@ std::optional<Progress> SaveSlot::load() const {
   const auto hints = slots[key("hintUsed")].number(0, most.hints);
   const auto skips = slots[key("skips")].number(0, most.skips);
   if (!score || !uroven || !hints || !skips) return std::nullopt;
-  return Progress{*score, *uroven, *hints, *skips};
+  // A save older than this key was handed when its game ended.
+  const int handed = slots[key("handed")].number(0).value_or(*score);
+  return Progress{*score, *uroven, *hints, *skips, handed};
 }
 
 void SaveSlot::save(const Progress& progress) {
@@ -29,7 +31,12 @@ void SaveSlot::save(const Progress& progress) {
   record->set({{key("score"), progress.score},
                {key("uroven"), progress.uroven},
                {key("hintUsed"), progress.hints},
-               {key("skips"), progress.skips}});
+               {key("skips"), progress.skips},
+               {key("handed"), progress.handed}});
+}
+
+void SaveSlot::keepHanded(int points) {
+  if (record) record->set(key("handed"), points);
 }
 
 void SaveSlot::erase() {

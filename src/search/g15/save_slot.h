@@ -14,6 +14,8 @@ class SaveSlot {
   // Nothing for a game without points, or a damaged one.
   std::optional<Progress> load() const;
   void save(const Progress& progress);
+  // Once the game has ended, the save remembers how much of it the lifetime total has.
+  void keepHanded(int points);
   void erase();
 
  private:

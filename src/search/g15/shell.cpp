@@ -9,6 +9,13 @@ namespace {
 
 constexpr int defaultDiff = 2;
 
+// The switch in play and the pop-up's are one: either writes the profile's `mute` and the module's own.
+constexpr SoundRules soundSwitch{.reads = SoundRules::Reads::profile,
+                                 .ownKey = SoundRules::OwnKey::mute,
+                                 .pressWritesProfile = true,
+                                 .gate = SoundRules::Gate::profileMute,
+                                 .silentAlpha = 0.5};
+
 struct DifficultyLook {
   const char *name, *info;
 };
@@ -30,7 +37,7 @@ const ButtonLook& modeLook(int mode) {
   return looks[mode - 1];
 }
 
-G15Shell::G15Shell(const ModuleContext& context) : Shell(context, 323, "mallowfenSSs", hostMuteSwitch) {
+G15Shell::G15Shell(const ModuleContext& context) : Shell(context, 323, "mallowfenSSs", soundSwitch) {
   Record::Entries defaults{{"nick", "GUEST"}, {"diff", defaultDiff}};
   for (int board = 1; board <= 9; ++board) defaults.emplace_back(numbered("g", board), 0);
   sopic.defaults(defaults);
@@ -57,7 +64,8 @@ void G15Shell::picture(Clip& frame) {
 int G15Shell::diff() const { return sopic["diff"].number(1, 3).value_or(defaultDiff); }
 
 void G15Shell::menu() {
-  followProfile();
+  // Both ways: the sound that the player last chose, wherever it was.
+  setAudio(!hlavni.muted());
   gameMode = 1;
   addMenuHead(76);
   addDifficulties();
@@ -69,7 +77,8 @@ void G15Shell::menu() {
     child(results)->onDown([this, mode] { showRes(gameModeLeader(mode)); });
   }
   add<Button>("btnHow", layout::bottom, {"JAK HRÁT", Icon::help}).onDown(goes("howto"));
-  add<G15PopupMenu>("mcMenu", sopic, services.speaker);
+  add<G15PopupMenu>(
+      "mcMenu", [this] { return audio; }, [this] { switchSound(); });
 }
 
 void G15Shell::addDifficulties() {
@@ -110,21 +119,31 @@ void G15Shell::howto() {
   addExit(*this, "btnExit", goes("exit"));
 }
 
+void G15Shell::switchSound() {
+  setAudio(!audio);
+  sopic.set("mute", audio ? 0 : 1);
+  hlavni.setMuted(!audio);
+}
+
 void G15Shell::startGame(int mode) {
   gameMode = mode;
   gotoScreen("game");
 }
 
-void G15Shell::game() { add<game_wsa_WH_25>("game", *this, setMute(*this)); }
+void G15Shell::game() {
+  score = earned = 0;
+  add<game_wsa_WH_25>("game", *this, setMute(*this));
+}
 
-void G15Shell::finish(int points) {
+void G15Shell::finish(int points, int owed) {
   score = points;
+  earned = owed;
   gotoScreen("over");
 }
 
 void G15Shell::over() {
   hlavni.submit(score, gameID, gameModeLeader(gameMode));
-  hlavni.saveScore(score);
+  if (earned > 0) hlavni.saveScore(earned);
   gotoScreen("menu");
 }
 

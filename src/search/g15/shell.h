@@ -17,7 +17,8 @@ class G15Shell : public Shell {
   // From 1 to 3.
   int diff() const;
   bool getRelax() const { return gameMode == 3; }
-  void finish(int points);
+  // `earned` is what the lifetime total is still owed of the game's `points`.
+  void finish(int points, int earned);
 
  private:
   void menu();
@@ -25,13 +26,14 @@ class G15Shell : public Shell {
   void game();
   void over();
 
+  void switchSound();
   void addDifficulties();
   void setDiff();
   void startGame(int mode);
   // Every pair of mode and difficulty has a leaderboard of its own.
   int gameModeLeader(int mode) const { return 3 * (diff() - 1) + mode; }
 
-  int score = 0;
+  int score = 0, earned = 0;
   std::array<Button*, 3> diffButtons;
   TextField* dInfo;
 };

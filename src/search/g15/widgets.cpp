@@ -4,7 +4,10 @@
 
 namespace verbolina::g15 {
 
-G15PopupMenu::G15PopupMenu(Record& sopic, Speaker& speaker) : sopic(sopic), speaker(speaker) { setState(1); }
+G15PopupMenu::G15PopupMenu(std::function<bool()> soundOn, Action switchSound)
+    : soundOn(std::move(soundOn)), switchSound(std::move(switchSound)) {
+  setState(1);
+}
 
 void G15PopupMenu::showState() {
   removeChildren();
@@ -23,10 +26,9 @@ void G15PopupMenu::addSwitch() {
   Button& btnMute = add<Button>("btnMute", panel.inset(16), {"ZVUK", Icon::volume_up});
   btnMute.setFaces(
       {{Icon::volume_up, palette::green, "ZVUK ZAPNUT"}, {Icon::volume_off, palette::quiet, "ZVUK VYPNUT"}});
-  btnMute.setState(muted() ? 2 : 1).onDown([this, &btnMute] {
-    sopic.set("mute", muted() ? 0 : 1);
-    speaker.setVolume(muted() ? 0 : 1);
-    btnMute.setState(muted() ? 2 : 1);
+  btnMute.setState(soundOn() ? 1 : 2).onDown([this, &btnMute] {
+    switchSound();
+    btnMute.setState(soundOn() ? 1 : 2);
   });
 }
 

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "common/record.h"
 #include "ui/chrome.h"
-#include "ui/sound.h"
 
 namespace verbolina::g15 {
 
-// A sound switch of the module's own, behind a button. State 1 closed, 2 open.
+// A sound switch behind a button. State 1 closed, 2 open.
 class G15PopupMenu : public Clip {
  public:
-  G15PopupMenu(Record& sopic, Speaker& speaker);
+  // The switch shows `soundOn` and turns it with `switchSound`.
+  G15PopupMenu(std::function<bool()> soundOn, Action switchSound);
 
  private:
   void showState() override;
   void addSwitch();
-  bool muted() const { return sopic.number("mute") == 1; }
 
-  Record& sopic;
-  Speaker& speaker;
+  std::function<bool()> soundOn;
+  Action switchSound;
 };
 
 // A short text on a coloured pill.

@@ -326,26 +326,83 @@ TEST_F(Game, QuickTapsNeitherStrandNorRepeatATile) {
   EXPECT_EQ(player.number("tf_score"), points);
 }
 
-TEST_F(Game, ThePopUpsSwitchLeavesTheProfileAlone) {
+// Ending a game hands its points to the lifetime total once; continuing and ending it again adds only what
+// came since, even when the app was closed in between.
+TEST_F(Game, AContinuedGameHandsOnlyWhatItEarnsSinceItsSave) {
+  const auto quit = [this] {
+    player.tap("game.btnQuit");
+    player.back();
+  };
+  const auto resume = [this](const char* choice) {
+    player.tap("g15.b3");
+    player.tap(std::string("loadDialog.") + choice);
+    player.wait(1150);
+  };
+  start(3, 1);
+  const int first = solve();
+  next();
+  quit();
+  EXPECT_EQ(player.lifetimeScore(), first);
+  for (int round = 0; round < 3; ++round) {
+    resume("btn1");
+    quit();
+  }
+  EXPECT_EQ(player.lifetimeScore(), first);
+  resume("btn1");
+  const int second = solve();
+  next();
+  quit();
+  EXPECT_EQ(player.lifetimeScore(), first + second);
+
+  resume("btn2");
+  const int third = solve();
+  next();
+  reopen();
+  resume("btn1");
+  quit();
+  EXPECT_EQ(player.lifetimeScore(), first + second + third) << "a game left unended had handed nothing";
+}
+
+// Both switches, in play and in the menu's pop-up, show the one sound there is, and what the player chose
+// holds into the next game and the next start.
+TEST_F(Game, BothSwitchesShowTheSoundAndTheChoiceHolds) {
+  const auto popUpSays = [this] {
+    player.tap("mcMenu.b");
+    const int state = player.clip("mcMenu.btnMute").state;
+    player.tap("mcMenu.btn");
+    return state;
+  };
   start(1, 2);
   player.tap("btnMute");
   player.tap("game.btnQuit");
   player.back();
-  player.tap("btnHow");
-  player.shot("g15-help");
-  player.tap("btnExit");
+  EXPECT_EQ(popUpSays(), 2) << "muted in play";
 
   player.tap("mcMenu.b");
   player.shot("g15-pop-up");
   player.tap("mcMenu.btnMute");
-  EXPECT_EQ(player.record("g15", "mallowfenSSs").number("mute"), 1);
-  player.tap("mcMenu.btnMute");
   EXPECT_EQ(player.driver().outside.globalVolume(), 1);
+  player.tap("mcMenu.btnMute");
+  EXPECT_EQ(player.record("g15", "mallowfenSSs").number("mute"), 1);
   player.tap("mcMenu.btn");
   player.sounds();
   start(1, 2);
+  EXPECT_EQ(player.driver().outside.globalVolume(), 0) << "muted in the pop-up";
   EXPECT_EQ(player.clip("btnMute").alpha, 0.5);
   EXPECT_THAT(player.sounds(), IsEmpty());
+
+  player.tap("btnMute");
+  player.tap("game.btnQuit");
+  player.back();
+  EXPECT_EQ(popUpSays(), 1);
+  player.tap("mcMenu.b");
+  player.tap("mcMenu.btnMute");
+  reopen();
+  EXPECT_EQ(player.driver().outside.globalVolume(), 0);
+  EXPECT_EQ(popUpSays(), 2);
+
+  player.tap("btnHow");
+  player.shot("g15-help");
 }
 
 }  // namespace
