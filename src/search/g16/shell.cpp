@@ -2,6 +2,7 @@
 
 #include "search/board/still.h"
 #include "search/g16/play.h"
+#include "tiles/score_hand_off.h"
 #include "ui/column.h"
 
 namespace verbolina::g16 {
@@ -90,11 +91,13 @@ void WordSearchG16::endGame(int points) {
 }
 
 void WordSearchG16::over() {
+  const int before = sopic.number(mode.totalKey);
   sopic.add(mode.totalKey, gain);
-  // The lifetime points grow by the whole total, not by this game's share of it.
   const int total = sopic.number(mode.totalKey);
   hlavni.submit(total, gameID, mode.board);
-  hlavni.saveScore(total);
+  // The board gets the running total, but the lifetime points grow by this game's share of it alone: the
+  // rest they were handed by the games before.
+  ScoreHandOff(before).hand(hlavni, total);
   gotoScreen("exitMenu");
 }
 

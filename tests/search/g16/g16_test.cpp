@@ -46,15 +46,15 @@ TEST_F(Game, PointsAddUpAndTheTotalIsSent) {
   player.wait(100'000);
   solve();
   EXPECT_EQ(player.sendScore(), 1700);
-  EXPECT_EQ(player.lifetimeScore(), 900 + 1700);
+  EXPECT_EQ(player.lifetimeScore(), 1700) << "each game adds its own points, not the whole total again";
   player.shot("g16-menu");
 
   player.tap("btnStart");
   player.wait(600'000);
   EXPECT_EQ(player.text("tf_limit"), "+0");
   solve();
-  EXPECT_EQ(player.lifetimeScore(), 900 + 1700 + 1700) << "a game without points still sends the total";
-  player.back();
+  EXPECT_EQ(player.sendScore(), 1700) << "a game without points still sends the total";
+  EXPECT_EQ(player.lifetimeScore(), 1700);
   EXPECT_EQ(stored("g8"), 1700);
   player.tap("btnRes");
   player.wait(0);
@@ -73,6 +73,7 @@ TEST_F(Game, RelaxCountsGamesOnABoardOfItsOwn) {
     EXPECT_EQ(player.sendScore(), games + 1);
   }
   EXPECT_EQ(player.text("btnRelax.tf"), "CELKEM NAHRÁNO: 2");
+  EXPECT_EQ(player.lifetimeScore(), 2);
   player.tap("btnRes99");
   EXPECT_EQ(player.readBoard(), 2);
   player.tap("btnRes");
