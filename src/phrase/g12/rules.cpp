@@ -20,10 +20,7 @@ Rules::Rules(const WordList& dictionary, int number)
     : Round(dictionary, {phrase::Limit::seconds, secondsPerBoard}, phrase::g12Boards().at(number - 1).board),
       number(number) {}
 
-bool Rules::underWay() const {
-  constexpr int glanceSeconds = 10;
-  return found.count() > 0 || left <= secondsPerBoard - glanceSeconds;
-}
+bool Rules::underWay() const { return found.count() > 0; }
 
 Record::Entries Rules::saved() const { return entries(number, state(), score.value(), left, true); }
 

@@ -12,7 +12,7 @@ class Rules : public phrase::Round {
  public:
   Rules(const WordList& dictionary, int number);
 
-  // False for a board that has only just been opened.
+  // Whether there is a game to keep: with no word found, a fresh board serves the player better.
   bool underWay() const;
 
   // The board's four keys, for this game and for none.

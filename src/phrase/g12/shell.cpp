@@ -145,7 +145,7 @@ void G12Shell::play() {
   rules.emplace(services.words, herniDeska);
   if (save) rules->load(sopic);
   addExit(*this, "btnExit", [this] {
-    sopic.set(rules->saved());
+    if (rules->underWay()) sopic.set(rules->saved());
     gotoScreen("intro");
   });
   add<Button>("btnEnd", layout::topRight(1), {.icon = Icon::flag}).onDown(goes("over"));

@@ -97,15 +97,36 @@ TEST_F(Game, ContinuesAfterARestartOrStartsAnew) {
   EXPECT_EQ(score(), points);
 }
 
-TEST_F(Game, ABoardWithoutWordsIsSavedByEitherWayOut) {
+// A board is kept only once a word is found on it, whichever way the player leaves.
+TEST_F(Game, OnlyABoardWithAWordIsKept) {
+  const auto kept = [this](int board) {
+    return record()[numbered("gamesaved", board)].flag() == true ||
+           player.sees(numbered("deska", board) + ".mcSaved");
+  };
   player.tap("deska1");
-  player.wait(2000);
   player.tap("btnExit");
+  EXPECT_FALSE(kept(1)) << "glanced at";
+  player.tap("deska1");
+  EXPECT_EQ(player.screen(), "play") << "no question about a game with nothing in it";
+  player.wait(30'000);
+  player.tap("btnExit");
+  EXPECT_FALSE(kept(1));
   player.tap("deska2");
   player.wait(30'000);
   player.quit();
-  EXPECT_EQ(record().number("gamelimit1"), 178);
-  EXPECT_EQ(record().number("gamelimit2"), 150);
+  player.open(12);
+  EXPECT_FALSE(kept(2));
+
+  player.tap("deska3");
+  const int points = board.valueOf(playWord());
+  player.tap("btnExit");
+  EXPECT_TRUE(kept(3));
+  EXPECT_EQ(record().number("gamescore3"), points);
+  player.tap("deska4");
+  playWord();
+  player.quit();
+  player.open(12);
+  EXPECT_TRUE(kept(4));
 }
 
 TEST_F(Game, ADamagedSavedGameCountsAsNone) {
