@@ -116,7 +116,8 @@ void G12Shell::help() {
   phrase::explainValue(page);
   phrase::addExample(page, "A K T L N\nŘ E O S O", {2, 5, 6, 9}, "KOLO: (3 + 1 + 3 + 1) × 4 = 32 BODŮ");
   page.point(Icon::save, palette::yellow,
-             "ROZEHRANÁ MŘÍŽKA SE ULOŽÍ A POČKÁ NA TEBE, ŽLUTÁ A S DISKETOU. PRAPORKEM JI UKONČÍŠ DŘÍV.");
+             "MŘÍŽKA, NA KTERÉ UŽ MÁŠ SLOVO, SE ULOŽÍ A POČKÁ NA TEBE, ŽLUTÁ A S DISKETOU. PRAPORKEM JI "
+             "UKONČÍŠ DŘÍV.");
   addExit(*this, "btnExit", goes("intro"));
 }
 
