@@ -15,9 +15,21 @@ const Difficulty& difficultyOf(const ThemedLevel& theme) {
   return difficulties[static_cast<int>(theme.difficulty)];
 }
 
+// Random placement can block itself: words that cross badly leave the last one no room, on small boards with
+// long words in about a third of deals. Such a deal is dealt again. Every eligible word is as long as the
+// board's side at most, and the cap is below it, so a full deal is always possible, and likely at each try.
 search::Puzzle deal(const ThemedLevel& theme, Random& random) {
+  constexpr int mostDeals = 64;
   const Difficulty& diff = difficultyOf(theme);
-  return {{diff.side, diff.side, diff.words}, theme.list.distinctWords(3, diff.side), random};
+  const std::vector<std::string> pool = theme.list.distinctWords(3, diff.side);
+  const std::size_t full = std::min<std::size_t>(diff.words, pool.size());
+  std::optional<search::Puzzle> fullest;
+  for (int dealt = 0; dealt < mostDeals; ++dealt) {
+    search::Puzzle puzzle({diff.side, diff.side, diff.words}, pool, random);
+    if (puzzle.placed().size() == full) return puzzle;
+    if (!fullest || puzzle.placed().size() > fullest->placed().size()) fullest = std::move(puzzle);
+  }
+  return std::move(*fullest);
 }
 
 }  // namespace

@@ -27,6 +27,21 @@ TEST(Rules, BonusAndHintsStopAtZero) {
   EXPECT_EQ(level.bonus(), 10);
 }
 
+// As many as the cap and the category's eligible words allow, however the letters fall.
+TEST(Rules, EveryLevelHidesAllTheWordsItCan) {
+  Random random(1);
+  for (int number = 1; number <= themedLevelCount; ++number) {
+    const int difficulty = (number - 1) / 40, side = 5 + 2 * difficulty;
+    const std::size_t eligible = themedLevel(number).list.distinctWords(3, side).size();
+    const std::size_t expected = std::min<std::size_t>(3 + difficulty, eligible);
+    for (int deal = 0; deal < 250; ++deal) {
+      const Level level(number, random);
+      ASSERT_EQ(level.puzzle.placed().size(), expected) << "level " << number << ", deal " << deal;
+      ASSERT_EQ(level.hintsLeft(), expected - 1);
+    }
+  }
+}
+
 TEST(Slots, StayBetweenTheMarginsAboveTheBoard) {
   Random random(1);
   for (int deal = 0; deal < 1200; ++deal) {
