@@ -130,8 +130,9 @@ void G14Shell::options() {
   addCaption(*this, "", layout::band(92, 22), "ZVUK", Align::left);
   Button& btnSound = add<Button>("btnSound", layout::band(120, 68), {"ZVUK", Icon::volume_up});
   btnSound
-      .setFaces({{Icon::volume_up, palette::quiet, "PŘEPNOUT ZVUK"},
+      .setFaces({{Icon::volume_up, palette::quiet, "ZVUK JE ZAPNUTÝ"},
                  {Icon::volume_off, palette::panel, "ZVUK JE VYPNUTÝ"}})
+      .setState(soundOn() ? 1 : 2)
       .onDown([this, &btnSound] { setSound(btnSound); });
 
   addCaption(*this, "", layout::band(224, 22), "ŽEBŘÍČKY", Align::left);
@@ -143,9 +144,14 @@ void G14Shell::options() {
   }
 }
 
+bool G14Shell::soundOn() const { return !hlavni.muted() && !services.speaker.silent(); }
+
+// The switch in play follows the profile, so this one sets the profile too: a choice made here would
+// otherwise be undone as soon as a game starts.
 void G14Shell::setSound(Button& btnSound) {
-  const bool on = sopic.number("mute") == 1;
+  const bool on = !soundOn();
   sopic.set("mute", on ? 0 : 1);
+  hlavni.setMuted(!on);
   setAudio(on);
   btnSound.setState(on ? 1 : 2);
 }

@@ -30,6 +30,8 @@ class G14Shell : public Shell {
   void addModeButton(int mode);
   void howto();
   void options();
+  // Whether the module's sounds are heard.
+  bool soundOn() const;
   void setSound(Button& btnSound);
   void game();
 

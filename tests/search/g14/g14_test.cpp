@@ -237,22 +237,46 @@ TEST_F(Game, ShowsTheLongestTitleAndWordsAtEachDifficulty) {
   }
 }
 
-TEST_F(Game, TheOptionsSwitchHoldsOnlyUntilAGameStarts) {
+// Both switches show whether sound plays, and a choice made at either holds until the player changes it.
+TEST_F(Game, BothSoundSwitchesShowTheSoundAndKeepTheChoice) {
+  const auto heard = [this] { return player.driver().outside.globalVolume() == 1; };
   player.tap("btnHow");
   player.shot("g14-help");
   player.tap("btnExit");
   player.tap("btnOptions");
   player.shot("g14-options");
+  EXPECT_EQ(player.clip("btnSound").state, 1);
   player.tap("btnSound");
-  EXPECT_EQ(player.driver().outside.globalVolume(), 0);
-  EXPECT_EQ(player.record("g14", "zentropS").number("mute"), 1);
+  EXPECT_FALSE(heard());
+  EXPECT_EQ(player.record("host", "verbolina").number("mute"), 1);
   player.tap("btnExit");
+  player.tap("btnOptions");
+  EXPECT_EQ(player.clip("btnSound").state, 2) << "the switch is placed as the sound is";
+  player.tap("btnExit");
+
   player.tap("g14.b2");
-  EXPECT_EQ(player.driver().outside.globalVolume(), 1);
-  player.tap("g14.btnMute");
+  EXPECT_FALSE(heard()) << "a game keeps the choice made in the options";
+  EXPECT_EQ(player.clip("g14.btnMute").alpha, 0.5);
   solve();
   EXPECT_THAT(player.sounds(), testing::IsEmpty());
-  EXPECT_EQ(player.record("host", "verbolina").number("mute"), 1);
+  player.tap("g14.btnMute");
+  EXPECT_TRUE(heard());
+  player.tap("mcDone.btnExit");
+  EXPECT_TRUE(heard());
+  player.tap("btnOptions");
+  EXPECT_EQ(player.clip("btnSound").state, 1) << "the options show a choice made in play";
+
+  player.tap("btnSound");
+  player.quit();
+  player.restart();
+  player.open(14);
+  EXPECT_FALSE(heard()) << "the choice outlives the app";
+  player.tap("btnOptions");
+  EXPECT_EQ(player.clip("btnSound").state, 2);
+  player.tap("btnSound");
+  EXPECT_TRUE(heard());
+  EXPECT_EQ(player.record("g14", "zentropS").number("mute"), 0);
+  EXPECT_EQ(player.record("host", "verbolina").number("mute"), 0);
 }
 
 }  // namespace
