@@ -41,9 +41,9 @@ G14Shell::G14Shell(const ModuleContext& context)
 
 void G14Shell::picture(Clip& frame) {
   // The two words found, and the one still hidden, which shows its given letters.
-  frame.add<SlotRow>("", Point{2, 4}, SlotRow::Look{"KOČKA", 0, 5, 24});
+  frame.add<SlotRow>("", Point{2, 4}, SlotRow::Look{"KOČKA", 0, 5, 24}).showFound();
   frame.add<SlotRow>("", Point{138, 4}, SlotRow::Look{"SLON", 1, 2, 24});
-  frame.add<SlotRow>("", Point{248, 4}, SlotRow::Look{"MYŠ", 2, 3, 24});
+  frame.add<SlotRow>("", Point{248, 4}, SlotRow::Look{"MYŠ", 2, 3, 24}).showFound();
   frame.add<search::Still>("", {0, 44, frame.width(), frame.height() - 44},
                            {{"KTBLESN", "DOFANHO", "PCČUIZL", "JGEKTDS", "BRAHAFV", "MYŠLOCE"},
                             {{{0, 5}, {2, 5}}, {{0, 0}, {4, 4}}}});
@@ -117,8 +117,8 @@ void G14Shell::howto() {
   how.add<TextField>("", {side.x, side.y + 16, 170, 26},
                      {.text = "ZVÍŘATA", .size = 18, .align = Align::left});
   // Both words found, as the sum beneath says.
-  how.add<SlotRow>("", side + Point{0, 54}, SlotRow::Look{"PES", 0, 3, 36});
-  how.add<SlotRow>("", side + Point{0, 102}, SlotRow::Look{"SLON", 1, 4, 36});
+  how.add<SlotRow>("", side + Point{0, 54}, SlotRow::Look{"PES", 0, 3, 36}).showFound();
+  how.add<SlotRow>("", side + Point{0, 102}, SlotRow::Look{"SLON", 1, 4, 36}).showFound();
   how.add<TextField>("", {room.x, room.bottom() - 60, room.width, 48},
                      {"OBĚ SLOVA ZA 20 VTEŘIN:\n50 + (100 − 10 + 2 × 25) = 190 BODŮ", 14, palette::yellow});
   addExit(*this, "btnExit", goes("menu"));

@@ -68,9 +68,11 @@ PlaceHolder14::PlaceHolder14(Rect box, int wordIndex, std::string letter)
 
 void PlaceHolder14::showFound() {
   showLetter();
-  // Its row is so faint that the letter can be read only as white on black.
-  tf_letter.setColor(palette::white);
-  bc.setColor(palette::black);
+  // Done: sunk, and its colour dimmed towards the ground, with its letter in full light on it.
+  bc.setColor(bc.color().mixed(palette::background, 0.62));
+  bc.setSunk(true);
+  tf_letter.setColor(palette::paper);
+  tf_letter.moveTo(tf_letter.position() + Point{0, bc.edge()});
 }
 
 SlotRow::SlotRow(Point at, const Look& look) : Clip(rowBox(at, look.word, look.slotWidth)), word(look.word) {
@@ -92,7 +94,6 @@ void SlotRow::shake(Random& random) {
 }
 
 void SlotRow::showFound() {
-  setAlpha(0.2);
   for (PlaceHolder14* slot : slots) slot->showFound();
 }
 

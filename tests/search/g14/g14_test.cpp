@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+
 #include "common/text.h"
 #include "search/g14/rules.h"
 #include "search/g14/slots.h"
@@ -233,6 +236,75 @@ TEST_F(Game, ShowsTheLongestTitleAndWordsAtEachDifficulty) {
               lettersGiven);
     player.tap("btnHint");
     player.shot(numbered("g14-mode", mode));
+    player.tap("game.btnExit");
+  }
+}
+
+// Relative luminance, from 0 for black to 1 for white.
+double luminance(std::uint32_t rgb) {
+  double sum = 0;
+  for (const auto& [shift, weight] : {std::pair{16, 0.2126}, {8, 0.7152}, {0, 0.0722}}) {
+    const double channel = (rgb >> shift & 0xFF) / 255.0;
+    sum += weight * (channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4));
+  }
+  return sum;
+}
+
+struct Patch {
+  double contrast;  // between its lightest and its darkest pixel
+  double ground;    // the luminance of its commonest pixel
+};
+
+Patch patchOf(const Picture& picture, Rect box) {
+  std::map<std::uint32_t, int> counts;
+  for (int y = std::ceil(2 * box.y); y < 2 * box.bottom(); ++y)
+    for (int x = std::ceil(2 * box.x); x < 2 * box.right(); ++x) ++counts[picture.pixel(x, y)];
+  double darkest = 1, lightest = 0;
+  for (const auto& [rgb, count] : counts) {
+    darkest = std::min(darkest, luminance(rgb));
+    lightest = std::max(lightest, luminance(rgb));
+  }
+  const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+  return {(lightest + 0.05) / (darkest + 0.05), luminance(commonest->first)};
+}
+
+// The slots whose letters spell the word, in a row.
+std::vector<ClipInfo> slotsOf(const std::vector<ClipInfo>& slots, const std::string& word) {
+  const std::vector<std::string> letters = lettersOf(word);
+  for (std::size_t first = 0; first + letters.size() <= slots.size(); ++first)
+    if (std::equal(letters.begin(), letters.end(), slots.begin() + first,
+                   [](const std::string& letter, const ClipInfo& slot) { return *slot.text == letter; }))
+      return {slots.begin() + first, slots.begin() + first + letters.size()};
+  return {};
+}
+
+// A found word reads clearly on the dark ground, and looks done beside the words still to be found, also in
+// the narrow slots of the largest boards.
+TEST_F(Game, FoundWordsReadClearlyAtEveryDifficulty) {
+  for (int mode = 2; mode <= 4; ++mode) {
+    player.tap(numbered("g14.b", mode));
+    player.wait(2000);
+    const ShownBoard board(player);
+    std::vector<ClipInfo> found;
+    for (const std::string& word : themeWords()) {
+      for (const search::Path& run : board.runs(word)) player.drag(run);
+      player.wait(600);
+      found = slotsOf(player.all("tf_letter"), word);
+      if (!found.empty()) break;
+    }
+    ASSERT_FALSE(found.empty()) << mode;
+    player.shot(numbered("g14-found-mode", mode));
+
+    const Picture& picture = player.driver().frame();
+    double hiddenGround = 1;
+    for (const ClipInfo& slot : player.all("tf_letter"))
+      if (slot.text->empty()) hiddenGround = std::min(hiddenGround, patchOf(picture, slot.box).ground);
+    for (const ClipInfo& slot : found) {
+      const Patch patch = patchOf(picture, slot.box);
+      EXPECT_GE(patch.contrast, 4.5) << mode << " " << *slot.text;
+      EXPECT_LT(patch.ground, hiddenGround / 2) << mode << " " << *slot.text;
+    }
     player.tap("game.btnExit");
   }
 }
