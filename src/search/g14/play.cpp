@@ -54,7 +54,7 @@ void gameWs_24::askToContinue(SavedGame saved) {
 
 void gameWs_24::loadGame(SavedGame saved) {
   level = saved.level + 1;
-  shell.score = saved.score;
+  shell.continueFrom(saved.score);
   gotoScreen("game");
 }
 

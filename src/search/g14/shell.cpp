@@ -63,9 +63,11 @@ void G14Shell::eraseSaved() {
   sopic.set(numbered("p", gameMode), markedNew);
 }
 
+// Each panel hands the whole running score, as the overall board has always counted it; but a game continued
+// from a save hands only what it has earned since.
 void G14Shell::submit() {
   submitSc(score);
-  hlavni.saveScore(score);
+  handOff.hand(hlavni, score);
 }
 
 void G14Shell::menu() {
@@ -158,6 +160,7 @@ void G14Shell::setSound(Button& btnSound) {
 
 void G14Shell::game() {
   score = 0;
+  handOff = ScoreHandOff();
   gameMute = &setMute(*this);
   gameMute->setVisible(false);
   add<gameWs_24>("game", *this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/g14/rules.h"
+#include "tiles/score_hand_off.h"
 #include "tiles/shell.h"
 
 namespace verbolina::g14 {
@@ -20,6 +21,11 @@ class G14Shell : public Shell {
   void saveGame(int level);
   void eraseSaved();
   void addScore(int points) { score = std::min(score + points, maxNumber); }
+  // Goes on from a saved score.
+  void continueFrom(int saved) {
+    score = saved;
+    handOff = ScoreHandOff(saved);
+  }
   void submit();
   void showMute() { gameMute->setVisible(true); }
 
@@ -36,6 +42,7 @@ class G14Shell : public Shell {
   void game();
 
   Record sopic_save;
+  ScoreHandOff handOff;
   Button* gameMute = nullptr;
 };
 

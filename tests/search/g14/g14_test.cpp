@@ -176,6 +176,42 @@ TEST_F(Game, ContinuesAfterARestart) {
   EXPECT_THAT(saved(3), ElementsAre(0, 0));
 }
 
+// However often the player leaves and continues, the lifetime total holds each point once.
+TEST_F(Game, AContinuedGameHandsTheLifetimeTotalOnlyWhatItEarnedSince) {
+  player.tap("g14.b2");
+  solve();
+  player.tap("mcDone.btnSubmit");
+  player.sendScore();
+  const int first = player.lifetimeScore();
+  EXPECT_EQ(first, player.number("mcDone.tf_score"));
+
+  int saved = 0;
+  for (int round = 0; round < 3; ++round) {
+    const int total = player.lifetimeScore();
+    saved = player.number("mcDone.tf_score");
+    player.tap("mcDone.btnExit");
+    player.tap("g14.b2");
+    player.tap("game.btnLoad");
+    player.tap("game.btnExit");
+    player.quit();
+    player.open(14);
+    player.tap("g14.b2");
+    player.tap("game.btnLoad");
+    EXPECT_EQ(player.lifetimeScore(), total) << "nothing was played";
+    solve();
+    player.tap("mcDone.btnSubmit");
+    player.sendScore();
+    EXPECT_EQ(player.lifetimeScore(), player.number("mcDone.tf_score")) << round;
+  }
+  // Within one play-through, each panel still hands the whole running score since it began.
+  player.tap("mcDone.btnNext");
+  const int before = player.lifetimeScore();
+  solve();
+  player.tap("mcDone.btnSubmit");
+  player.sendScore();
+  EXPECT_EQ(player.lifetimeScore(), before + player.number("mcDone.tf_score") - saved);
+}
+
 TEST_F(Game, ADoubleTapOnAModeKeepsItsSavedGame) {
   reopenWith(R"({"saved1": [5, 9], "saved2": [5, 9], "saved3": [45, 9], "saved4": [85, 9]})");
   for (int mode = 1; mode <= 4; ++mode) {
