@@ -9,17 +9,20 @@ namespace {
 
 constexpr Sound comboSound77{"comboSound77", Tune::combo};
 
-constexpr double unit = stageArea.width / 600;
 constexpr search::GridLook grid{61, {25, 220}, 45, 5};
 constexpr search::WordColumns::Layout listLayout{{0, 55, 150, 61}, 31, 13.25, 24, palette::white};
-// The list begins too high for a top row, and the board leaves as much room beneath it.
-constexpr Point boardShift{0, 29};
+// The list begins too high for a top row.
+constexpr double layerTop = 29;
+// The board ends a margin above the stage's bottom edge, so the layer is a little narrower than the stage.
+constexpr double boardBottom = grid.offset.y + boardRules.puzzleSizeY * grid.spacing;
+constexpr double unit = (stageArea.height - layout::margin - layerTop) / boardBottom;
+constexpr Point layerShift{(stageArea.width - 600 * unit) / 2, layerTop};
 constexpr Rect counters{68, 14, 204, 46};
 
 }  // namespace
 
 Play::Play(WordSearchWordFill& shell) : shell(shell), rules(shell.services.random) {
-  setScale(unit).moveTo(boardShift);
+  setScale(unit).moveTo(layerShift);
   addTopRow();
   high = &shell.add<search::WordBar>("high", {}, {"", listLayout.size * unit, 0xD2691E, 21, 24 * unit});
   high->setVisible(false);

@@ -79,7 +79,7 @@ TEST_F(Game, TilesShowTheSelectionAndWhatIsFound) {
   hold(run);
   EXPECT_EQ(tilesIn(selected), run.size());
   EXPECT_EQ(player.text("tf_res"), board.words[0]);
-  EXPECT_NEAR(player.clip("g7.high").box.centre().x, 75 * 0.65, 0.01);
+  EXPECT_NEAR(player.clip("g7.high").box.centre().x, player.all("list.word").front().box.centre().x, 0.01);
   EXPECT_EQ(player.text("tf_count"), "0/20");
   player.driver().up();
   EXPECT_EQ(tilesIn(found), run.size());
@@ -99,6 +99,17 @@ TEST_F(Game, TilesShowTheSelectionAndWhatIsFound) {
   player.wait(200);
   hold(board.run(board.words[13]));
   player.shot("g7-play");
+}
+
+TEST_F(Game, TheBoardKeepsTheMargins) {
+  player.tap("btnStart");
+  const std::vector<ClipInfo> tiles = player.all("cell.tile");
+  ASSERT_EQ(tiles.size(), 9u * 13u);
+  for (const ClipInfo& tile : tiles) {
+    const Rect box = tile.box;
+    EXPECT_GE(std::min({box.x, stageArea.width - box.right(), stageArea.height - box.bottom()}), 15.99)
+        << tile.path;
+  }
 }
 
 TEST_F(Game, BackgroundAndSilenceOutliveTheApp) {
