@@ -12,9 +12,9 @@ constexpr Sound NoSound{"NoSound", Tune::fail};
 constexpr Sound CompleteSound{"CompleteSound", Tune::level};
 constexpr Sound GameOverSound{"GameOverSound", Tune::over};
 
-// A line of the saying may take nearly the whole width of the stage, so its board is a band without sides.
+// The board is a band without sides, and the saying on it keeps the margins.
 constexpr Rect board{0, 100, stageArea.width, 378};
-constexpr Rect sayingRoom = Rect::around(board.centre(), 380, 360);
+constexpr Rect sayingRoom = Rect::around(board.centre(), layout::contentWidth, 360);
 constexpr Color boardTints[] = {palette::mint, palette::blue, palette::violet};
 
 }  // namespace

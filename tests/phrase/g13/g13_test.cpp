@@ -272,6 +272,31 @@ class Extremes : public Game, public testing::WithParamInterface<Extreme> {
   }
 };
 
+// Deals each saying first in turn, and measures its tiles.
+TEST(EverySaying, KeepsTheMargins) {
+  std::map<std::string_view, std::uint64_t> seeds;
+  for (std::uint64_t seed = 1; seeds.size() < sayings().size(); ++seed) {
+    std::vector<std::string_view> order(sayings().begin(), sayings().end());
+    Random(seed).randomSort(order);
+    seeds.emplace(order.front(), seed);
+  }
+  for (const auto& [saying, seed] : seeds) {
+    Player player({.seed = seed});
+    player.open(13);
+    player.tap("btnStart");
+    player.wait(900);
+    int tiles = 0;
+    double nearest = stageArea.width;
+    for (const ClipInfo& clip : player.app().clips()) {
+      if (!clip.matches("bc") || clip.path.find(".holder.") == std::string::npos) continue;
+      ++tiles;
+      nearest = std::min({nearest, clip.box.x, stageArea.width - clip.box.right()});
+    }
+    EXPECT_EQ(tiles, letterCount(saying) - std::ranges::count(saying, ' ')) << saying;
+    EXPECT_GE(nearest, 16) << saying;
+  }
+}
+
 TEST_P(Extremes, StayOnTheBoard) {
   start();
   ASSERT_EQ(saying, upper(GetParam().saying()));
