@@ -64,6 +64,13 @@ class WordGame : public testing::Test {
 
   int score() { return player.number("tf_score"); }
 
+  // How far apart two buttons are, so that a finger meant for one misses the other.
+  double gapBetween(std::string_view one, std::string_view other) {
+    const Rect a = player.clip(one).box, b = player.clip(other).box;
+    return std::hypot(std::max({0.0, b.x - a.right(), a.x - b.right()}),
+                      std::max({0.0, b.y - a.bottom(), a.y - b.bottom()}));
+  }
+
   Player player;
   Referee referee{player.words()};
   Board board;

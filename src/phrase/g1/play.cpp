@@ -10,7 +10,9 @@ namespace verbolina::g1 {
 namespace {
 
 constexpr Sound ringSound{"ringSound", Tune::joker};
-constexpr Rect ringButton{152, layout::bottom.y, 222, layout::bottom.height};
+constexpr double ringButtonX = bottomButton(3).x;
+constexpr Rect ringButton{ringButtonX, layout::bottom.y, layout::bottom.right() - ringButtonX,
+                          layout::bottom.height};
 
 class fenwiddle_savedialog_50 : public ResumeDialog {
  public:

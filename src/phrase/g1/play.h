@@ -9,6 +9,11 @@ namespace verbolina::g1 {
 class G1Shell;
 
 inline constexpr Rect ringArea = layout::band(180, layout::contentWidth);
+// The small buttons of the bottom row, counted from the left; the ring's button takes the rest of it.
+constexpr Rect bottomButton(int place) {
+  constexpr double width = 52;
+  return {layout::margin + place * (width + layout::gap), layout::bottom.y, width, layout::bottom.height};
+}
 
 // The play area. It keeps its game saved all the time, so that no way of leaving loses it.
 class G1Game : public phrase::PlayArea {

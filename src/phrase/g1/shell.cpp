@@ -87,9 +87,9 @@ void G1Shell::picture(Clip& frame) {
   phrase::addStill(frame, disc, phrase::ringGrid, "S K P A J O T", {0, 2, 5, 4, 1, 3});
 }
 
-Clip& G1Shell::beginScreen(const std::string& muteName) {
+Clip& G1Shell::beginScreen(const std::string& muteName, Rect musicBox) {
   add<G1ThemedBackdrop>("bc");
-  setMusic();
+  setMusic(musicBox);
   return setMute(*this, muteName);
 }
 
@@ -144,12 +144,15 @@ void G1Shell::setBc(int theme) {
   if (tf_line) tf_line->setColor(theme == 1 ? palette::quiet : palette::quietText);
 }
 
-void G1Shell::setMusic() {
-  add<MusicSwitch>("btnMusic", music, 1, [this] {
-    if (music) return playMusic();
-    stopSounds();
-    musicPlaying = false;
-  });
+void G1Shell::setMusic(Rect box) {
+  add<MusicSwitch>(
+      "btnMusic", music, 1,
+      [this] {
+        if (music) return playMusic();
+        stopSounds();
+        musicPlaying = false;
+      },
+      box);
 }
 
 void G1Shell::playMusic() {
@@ -159,12 +162,14 @@ void G1Shell::playMusic() {
 void G1Shell::game() {
   rules.emplace(services.words, services.random, phrase::modeOf(modes, gameMode).terms,
                 gameMode == classicMode);
-  Clip& btnMute2 = beginScreen("btnMute2");
+  // The switches go to the bottom row, so that the flag, which ends the game at once, stands across the
+  // top row from Save.
+  Clip& btnMute2 = beginScreen("btnMute2", bottomButton(2));
   addExit(
       *this, "btnSave", [this] { saveAndLeave(); }, Icon::save);
-  add<Button>("btnExit", layout::topLeft(1), {.icon = Icon::flag}).onDown([this] { exitGame(); });
-  addThemeSwitch({layout::margin, layout::bottom.y, 60, 60});
-  add<G1EffectsSettings>("mcEffects", {layout::margin + 68, layout::bottom.y, 60, 60}, explosions);
+  add<Button>("btnExit", layout::topRight(1), {.icon = Icon::flag}).onDown([this] { exitGame(); });
+  addThemeSwitch(bottomButton(0));
+  add<G1EffectsSettings>("mcEffects", bottomButton(1), explosions);
   add<G1ThemedOverlay>("info", ringArea, ringArea.width / 2);
   play = add<G1Game>("game", *this, *rules);
   lvlInfo = add<Countdown>("lvlInfo", Rect::around(ringArea.centre(), 104, 110));

@@ -31,10 +31,10 @@ class G1Shell : public Shell {
   void over();
 
   // Returns the sound switch.
-  Clip& beginScreen(const std::string& muteName);
+  Clip& beginScreen(const std::string& muteName, Rect musicBox = layout::topRight(1));
   void addThemeSwitch(Rect box);
   void setBc(int theme);
-  void setMusic();
+  void setMusic(Rect box);
   void playMusic();
 
   void countDown(int firstStep);

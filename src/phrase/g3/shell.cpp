@@ -112,11 +112,16 @@ void G3Shell::game() {
   if (playSave) rules->load(sopic);
   addExit(
       *this, "btnExit2", [this] { exitGame2(); }, isClassic() ? Icon::save : Icon::arrow_back);
-  Clip& btnExit = add<Button>("btnExit", layout::topLeft(1), {.icon = Icon::flag}).onDown(goes("over"));
-  Clip& btnHow = add<Button>("btnHow", layout::topRight(1), {.icon = Icon::help});
+  // The flag ends the game at once, so it stands across the top row from the way out, and the rules wait
+  // at the bottom.
+  Clip& btnExit = add<Button>("btnExit", layout::topRight(1), {.icon = Icon::flag}).onDown(goes("over"));
   setMute(*this);
-  Clip& c = add<Button>("c", layout::cell(layout::bottom, 0, 2), {"BARVY", Icon::palette});
-  Clip& t = add<Button>("t", layout::cell(layout::bottom, 1, 2), {"PÍSMO", Icon::contrast});
+  const Rect row = layout::bottom;
+  Clip& btnHow = add<Button>("btnHow", {row.x, row.y, row.height, row.height}, {.icon = Icon::help});
+  const Rect switches{row.x + row.height + layout::gap, row.y, row.width - row.height - layout::gap,
+                      row.height};
+  Clip& c = add<Button>("c", layout::cell(switches, 0, 2), {"BARVY", Icon::palette});
+  Clip& t = add<Button>("t", layout::cell(switches, 1, 2), {"PÍSMO", Icon::contrast});
 
   auto& play = add<G3Game>("game", *this, *rules);
   btnExit.onOver([&play] { play.rollExit(true); }).onOut([&play] { play.rollExit(false); });

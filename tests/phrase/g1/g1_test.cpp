@@ -125,6 +125,7 @@ TEST_F(Game, ContinuesAfterARestartOrStartsAnew) {
   EXPECT_TRUE(player.sees("explosions.#0"));
   const phrase::Board ring = board;
   const int points = score();
+  EXPECT_GE(gapBetween("btnSave", "g1.btnExit"), 44) << "the flag ends the game, and Save keeps it";
   player.tap("btnSave");
   shot("g1-saved");
   EXPECT_TRUE(player.sees("mcSave"));

@@ -75,6 +75,7 @@ TEST_F(Game, ClassicIsSavedContinuedAndFinished) {
   player.tap("btnBack");
   playWords(4);
   const phrase::Board saved = look();
+  EXPECT_GE(gapBetween("btnExit2", "g3.btnExit"), 44) << "the flag ends the game, and Save keeps it";
   player.tap("btnExit2");
   shot("g3-saved");
   EXPECT_TRUE(player.sees("mcSave"));
