@@ -140,7 +140,11 @@ void G1Shell::setBc(int theme) {
   bcc = theme;
   for (const char* name : {"bc", "info", "prepinac"})
     if (Clip* themed = child(name)) themed->setState(theme);
-  if (Clip* mcWords = child("mcWords")) mcWords->child("info")->setState(theme);
+  if (auto* mcWords = static_cast<Page*>(child("mcWords"))) {
+    mcWords->child("info")->setState(theme);
+    followTheme(*mcWords, theme);
+  }
+  if (auto* mcUpdate = static_cast<Dialog*>(child("mcUpdate"))) followTheme(*mcUpdate, theme);
   if (tf_line) tf_line->setColor(theme == 1 ? palette::quiet : palette::quietText);
 }
 

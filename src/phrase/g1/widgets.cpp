@@ -4,9 +4,33 @@
 
 namespace verbolina::g1 {
 
-void G1ThemedBackdrop::showState() { setColor(state() == 1 ? 0xE4E7F7 : palette::background); }
+namespace {
 
-void G1ThemedOverlay::showState() { setColor(state() == 1 ? 0x46509A : palette::panel); }
+constexpr G1Theme light{0xE4E7F7, 0x46509A, 0xF5F6FC, palette::ink, palette::quietInkOn(0xE4E7F7)};
+// As pages and dialogs are made.
+constexpr G1Theme dark{palette::background, palette::panel, palette::panel, palette::white,
+                       palette::white.mixed(palette::quietText, 0.4)};
+
+}  // namespace
+
+const G1Theme& themeOf(int theme) { return theme == 1 ? light : dark; }
+
+void followTheme(Page& page, int theme) {
+  static_cast<Backdrop*>(page.child("blocker"))->setColor(themeOf(theme).ground);
+  static_cast<TextField*>(page.child("tf_heading"))->setColor(themeOf(theme).ink);
+}
+
+void followTheme(Dialog& dialog, int theme) {
+  const G1Theme& colors = themeOf(theme);
+  static_cast<Box*>(dialog.child("bc"))->setColor(colors.card);
+  for (const auto& piece : dialog.children())
+    if (auto* text = dynamic_cast<TextField*>(piece.get()))
+      text->setColor(piece->name() == "tf_title" ? colors.ink : colors.quietInk);
+}
+
+void G1ThemedBackdrop::showState() { setColor(themeOf(state()).ground); }
+
+void G1ThemedOverlay::showState() { setColor(themeOf(state()).overlay); }
 
 G1FixedThemeBox::G1FixedThemeBox(Rect box) : Clip(box) {
   add<G1ThemedOverlay>("bc", area(), 16.0).setState(2);
@@ -14,16 +38,6 @@ G1FixedThemeBox::G1FixedThemeBox(Rect box) : Clip(box) {
 
 G1ModePanel::G1ModePanel(G1Shell& shell)
     : Page("JAK HRÁT"), shell(shell), bc(add<G1ThemedOverlay>("bc", layout::band(72, 112), 16.0)) {
-  next(108);
-  point(Icon::gesture, palette::green,
-        "TÁHNI PRSTEM PŘES 3 AŽ 7 PÍSMEN V LIBOVOLNÉM POŘADÍ, KAŽDÉ JEN JEDNOU. TAHEM ZPĚT PÍSMENO UBEREŠ, "
-        "ZVEDNUTÍM PRSTU SLOVO POTVRDÍŠ.");
-  point(Icon::autorenew, palette::blue,
-        "PO PĚTI SLOVECH PŘIJDE NOVÝ KRUH. TŘIKRÁT ZA HRU SI O NĚJ MŮŽEŠ ŘÍCT DŘÍV.");
-  phrase::explainValue(*this);
-  example(phrase::valuedWord("KOSTELY"),
-          "(3 + 1 + 2 + 1 + 1 + 3 + 5) × 7 = 112\nVŠECH SEDM PÍSMEN: 112 × 2 = 224 BODŮ");
-
   addExit(*this, "btnExit", [this] {
     this->shell.playSound(clickSound);
     setState(1);
@@ -41,7 +55,28 @@ void G1ModePanel::open(const phrase::Mode& mode) {
   bc.removeChildren();
   phrase::addModeRule(bc, mode);
   bc.setState(shell.bcc);
+  followTheme(*this, shell.bcc);
+  addHelp();
   setState(2);
+}
+
+void G1ModePanel::addHelp() {
+  if (help) help->remove();
+  help = add<Column>("help", stageArea, layout::band(bc.box().bottom() + 16, 0), Align::left);
+  help->point(Icon::gesture, palette::green,
+              "TÁHNI PRSTEM PŘES 3 AŽ 7 PÍSMEN V LIBOVOLNÉM POŘADÍ, KAŽDÉ JEN JEDNOU. TAHEM ZPĚT PÍSMENO "
+              "UBEREŠ, ZVEDNUTÍM PRSTU SLOVO POTVRDÍŠ.");
+  help->point(Icon::autorenew, palette::blue,
+              "PO PĚTI SLOVECH PŘIJDE NOVÝ KRUH. TŘIKRÁT ZA HRU SI O NĚJ MŮŽEŠ ŘÍCT DŘÍV.");
+  phrase::explainValue(*help);
+  help->example(phrase::valuedWord("KOSTELY"),
+                "(3 + 1 + 2 + 1 + 1 + 3 + 5) × 7 = 112\nVŠECH SEDM PÍSMEN: 112 × 2 = 224 BODŮ");
+  // The prose is made for a dark ground, and the example's sum for a dark panel.
+  if (shell.bcc != 1) return;
+  for (const auto& piece : help->children()) {
+    if (auto* text = dynamic_cast<TextField*>(piece.get())) text->setColor(light.quietInk);
+    if (auto* panel = dynamic_cast<Box*>(piece.get())) panel->setColor(light.overlay);
+  }
 }
 
 void G1ModePanel::showState() { setVisible(state() == 2); }

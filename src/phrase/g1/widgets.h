@@ -6,7 +6,21 @@ namespace verbolina::g1 {
 
 class G1Shell;
 
-// The state of each of these two is the number of the colour theme: 1 light, 2 dark.
+// The colours of a colour theme, by its number: 1 light, 2 dark.
+struct G1Theme {
+  Color ground;    // of screens and pages
+  Color overlay;   // of the panels that follow the theme
+  Color card;      // of a dialog
+  Color ink;       // of headings
+  Color quietInk;  // of prose
+};
+const G1Theme& themeOf(int theme);
+
+// Pages and dialogs are made dark; these give them the colours of the theme, back and forth.
+void followTheme(Page& page, int theme);
+void followTheme(Dialog& dialog, int theme);
+
+// The state of each of these two is the number of the colour theme.
 
 class G1ThemedBackdrop : public Backdrop {
  public:
@@ -39,9 +53,12 @@ class G1ModePanel : public Page {
 
  private:
   void showState() override;
+  // The rules of every mode, in the colours of the theme.
+  void addHelp();
 
   G1Shell& shell;
   Clip& bc;
+  Ref<Column> help;
 };
 
 // A button in state 1; once pressed it is the switch of the flying tiles, `btnEffect`.

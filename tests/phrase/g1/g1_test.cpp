@@ -24,6 +24,18 @@ class Game : public phrase::WordGame {
 
   int left() { return player.number("tf_time"); }
 
+  // Whether the screen is light there, as drawn.
+  bool lightAt(Point at) {
+    const Picture& drawn = player.driver().frame();
+    return palette::isLight(drawn.pixel(static_cast<int>(2 * at.x), static_cast<int>(2 * at.y)));
+  }
+
+  // A point of a dialog's panel beside its buttons.
+  Point besideButtons(std::string_view dialog) {
+    const Rect panel = player.clip(std::string(dialog) + ".bc").box;
+    return {panel.x + 8, panel.centre().y};
+  }
+
   // Sends the score from the results, and finds it on the mode's own board.
   void expectOnBoard(const char* button, int points) {
     player.wait(500);
@@ -36,6 +48,18 @@ class Game : public phrase::WordGame {
     player.tap("efekt.btnExit");
   }
 };
+
+TEST_F(Game, TheModePanelFollowsTheTheme) {
+  constexpr Point ground{8, 400};
+  for (const bool light : {false, true, false}) {
+    EXPECT_EQ(lightAt(ground), light) << "the menu";
+    player.tap("btnClassic");
+    player.wait(250);
+    EXPECT_EQ(lightAt(ground), light) << "the mode panel";
+    player.tap("efekt.btnExit");
+    player.tap("prepinac");
+  }
+}
 
 TEST_F(Game, TheTwoClocks) {
   shot("g1-menu");
@@ -107,6 +131,7 @@ TEST_F(Game, FortyLettersAndTheRunningTotal) {
   shot("g1-over-light");
   player.tap("btnShow");
   shot("g1-words");
+  EXPECT_TRUE(lightAt({8, 400})) << "the found words";
   player.tap("btnExit2");
   player.tap("g1.btnSubmit");
   EXPECT_EQ(player.sendScore(), points);
@@ -135,6 +160,13 @@ TEST_F(Game, ContinuesAfterARestartOrStartsAnew) {
   EXPECT_FALSE(player.sees("mcSave"));
   choose("btnLimited");
   shot("g1-resume");
+  EXPECT_FALSE(lightAt(besideButtons("savedialog")));
+  player.tap("savedialog.btn1");
+  player.tap("btnSave");
+  player.tap("prepinac");
+  choose("btnLimited");
+  shot("g1-resume-light");
+  EXPECT_TRUE(lightAt(besideButtons("savedialog")));
   player.tap("savedialog.btn1");
   EXPECT_EQ(look(), ring);
   play(word);
