@@ -318,8 +318,11 @@ std::vector<ClipInfo> slotsOf(const std::vector<ClipInfo>& slots, const std::str
 // A found word reads clearly on the dark ground, and looks done beside the words still to be found, also in
 // the narrow slots of the largest boards.
 TEST_F(Game, FoundWordsReadClearlyAtEveryDifficulty) {
+  // SPORTY at TĚŽKÉ has long words, and the narrowest slots.
+  reopenWith(R"({"saved1": [0, 0], "saved2": [0, 0], "saved3": [0, 0], "saved4": [117, 0]})");
   for (int mode = 2; mode <= 4; ++mode) {
     player.tap(numbered("g14.b", mode));
+    if (mode == 4) player.tap("game.btnLoad");
     player.wait(2000);
     const ShownBoard board(player);
     std::vector<ClipInfo> found;
@@ -338,7 +341,7 @@ TEST_F(Game, FoundWordsReadClearlyAtEveryDifficulty) {
       if (slot.text->empty()) hiddenGround = std::min(hiddenGround, patchOf(picture, slot.box).ground);
     for (const ClipInfo& slot : found) {
       const Patch patch = patchOf(picture, slot.box);
-      EXPECT_GE(patch.contrast, 4.5) << mode << " " << *slot.text;
+      EXPECT_GE(patch.contrast, 4.5) << mode << " " << *slot.text << " " << slot.box.width;
       EXPECT_LT(patch.ground, hiddenGround / 2) << mode << " " << *slot.text;
     }
     player.tap("game.btnExit");
