@@ -318,7 +318,7 @@ std::vector<ClipInfo> slotsOf(const std::vector<ClipInfo>& slots, const std::str
 // A found word reads clearly on the dark ground, and looks done beside the words still to be found, also in
 // the narrow slots of the largest boards.
 TEST_F(Game, FoundWordsReadClearlyAtEveryDifficulty) {
-  // SPORTY at TĚŽKÉ has long words, and the narrowest slots.
+  // VELIKONOCE at TĚŽKÉ has long words, and the narrowest slots.
   reopenWith(R"({"saved1": [0, 0], "saved2": [0, 0], "saved3": [0, 0], "saved4": [117, 0]})");
   for (int mode = 2; mode <= 4; ++mode) {
     player.tap(numbered("g14.b", mode));
