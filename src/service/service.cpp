@@ -1,6 +1,8 @@
 #include "service/service.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "common/text.h"
@@ -32,10 +34,23 @@ std::int64_t numberOrZero(const Form& form, const std::string& name) {
   return form.contains(name) ? number(form, name) : 0;
 }
 
+// A line break or tab would break the row that shows the name, and a NUL would cut it short.
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Spaces and marks that draw nothing: a name made only of these shows as a blank row.
+bool isBlank(char32_t c) {
+  constexpr std::u32string_view blanks =
+      U" \u00A0\u00AD\u034F\u115F\u1160\u1680\u180E\u3000\u3164\uFEFF\uFFA0";
+  return blanks.find(c) != std::u32string_view::npos || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F);
+}
+
 std::string nickname(const Form& form) {
   const std::u32string letters = decodeUtf8(field(form, "nickname"));
   if (letters.empty() || std::ssize(letters) > Service::maxNickLetters)
     throw Refusal(400, "nickname must have 1 to " + std::to_string(Service::maxNickLetters) + " characters");
+  if (std::ranges::any_of(letters, isControl) || std::ranges::all_of(letters, isBlank))
+    throw Refusal(400, "nickname must show a letter and hold no control characters");
   return encodeUtf8(letters);
 }
 

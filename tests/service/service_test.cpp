@@ -48,9 +48,10 @@ TEST_F(Leaderboard, RanksEachPlayersBestWithTheEarlierFirstOnATie) {
   submit("ŽOFIE", 50);
   submit("EVA", 10);
   submit("'; --&cant=9", 0);
+  submit(" \u00A0.", 0);
   submit("řřřřřřřřřřřřřřřřřřř\xFF", INT64_MAX);
   EXPECT_THAT(board(), ElementsAre("řřřřřřřřřřřřřřřřřřř\uFFFD 9223372036854775807", "Žofie 50", "eva 50",
-                                   "Adam 50", "'; --&cant=9 0"));
+                                   "Adam 50", "'; --&cant=9 0", " \u00A0. 0"));
 }
 
 TEST_F(Leaderboard, KeepsBoardsApartAndShowsTheirTopHundred) {
@@ -90,6 +91,13 @@ TEST_F(Leaderboard, RefusesBadInputWithOneLineAndStoresNothing) {
       {submission("A", -1), 400, "score"},
       {submission("", 1), 400, "nickname"},
       {submission(std::string(21, 'A'), 1), 400, "nickname"},
+      {submission(" ", 1), 400, "nickname"},
+      {submission("\u00A0 \u3000\u200B\u202E", 1), 400, "nickname"},
+      {submission("EVA\n", 1), 400, "nickname"},
+      {submission("\tEVA", 1), 400, "nickname"},
+      {submission("E\rVA", 1), 400, "nickname"},
+      {submission(std::string("EVA\0", 4), 1), 400, "nickname"},
+      {submission("EVA\u0085", 1), 400, "nickname"},
       {submission("A", 1, "gameid=308&gameMode=x"), 400, "gameMode"},
       {submission("A", 1, "gameid=308&x=" + std::string(Service::maxFormBytes, 'x')), 413, "large"},
       {{"submitAir.php?nickname=A&score=1&gameid=308"}, 400, "POST"},
