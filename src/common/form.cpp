@@ -21,21 +21,6 @@ std::string escaped(std::string_view text) {
   return result;
 }
 
-std::string unescaped(std::string_view text) {
-  std::string result;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char* at = text.data() + i;
-    unsigned char byte = 0;
-    if (*at == '%' && i + 2 < text.size() && std::from_chars(at + 1, at + 3, byte, 16).ptr == at + 3) {
-      result += static_cast<char>(byte);
-      i += 2;
-    } else {
-      result += *at == '+' ? ' ' : *at;
-    }
-  }
-  return result;
-}
-
 }  // namespace
 
 std::string encodeForm(const std::vector<std::pair<std::string, std::string>>& variables) {
@@ -45,13 +30,28 @@ std::string encodeForm(const std::vector<std::pair<std::string, std::string>>& v
   return joined(pairs, "&");
 }
 
+std::string unescape(std::string_view text, bool plusIsSpace) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char* at = text.data() + i;
+    unsigned char byte = 0;
+    if (*at == '%' && i + 2 < text.size() && std::from_chars(at + 1, at + 3, byte, 16).ptr == at + 3) {
+      result += static_cast<char>(byte);
+      i += 2;
+    } else {
+      result += *at == '+' && plusIsSpace ? ' ' : *at;
+    }
+  }
+  return result;
+}
+
 Form decodeForm(std::string_view text) {
   while (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
   Form form;
   for (const std::string& pair : split(text, '&')) {
     const std::size_t equals = pair.find('=');
-    form.emplace(unescaped(pair.substr(0, equals)),
-                 equals == std::string::npos ? "" : unescaped(pair.substr(equals + 1)));
+    form.emplace(unescape(pair.substr(0, equals), true),
+                 equals == std::string::npos ? "" : unescape(pair.substr(equals + 1), true));
   }
   return form;
 }

@@ -1,11 +1,21 @@
 #include "service/http/http_server.h"
 
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
 #include <cstring>
-#include <mutex>
+#include <map>
 #include <thread>
 
+#include "common/form.h"
 #include "common/text.h"
 #include "service/http/web_folder.h"
 #include "service/service.h"
@@ -13,53 +23,48 @@
 namespace verbolina {
 namespace {
 
-using Routing = httplib::Server::HandlerResponse;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
-constexpr int threadCount = 32;
 constexpr std::size_t maxDrainedBytes = 16 << 20;
 const std::string submitPath = "/submitAir.php";
 const Service::Reply notFound{404, "there is nothing at this address\n"};
 
-void respond(httplib::Response& response, const Service::Reply& reply) {
-  response.status = reply.status;
-  response.set_header("Cache-Control", "no-store");
-  response.set_content(reply.body, reply.status == 200 ? "application/x-www-form-urlencoded" : "text/plain");
+int portOf(const sockaddr_storage& address) {
+  return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                             : reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
-// Keeps just enough for the service to see that a body is too large. The rest is read all the same: a client
-// that is cut off while it sends never sees the refusal.
-std::optional<std::string> readForm(const httplib::ContentReader& read) {
-  std::string form;
-  std::size_t total = 0;
-  const bool whole = read([&](const char* bytes, std::size_t count) {
-    form.append(bytes, std::min(count, Service::maxFormBytes + 1 - form.size()));
-    return (total += count) < maxDrainedBytes;
-  });
-  if (!whole && total <= Service::maxFormBytes) return std::nullopt;
-  return form;
-}
-
-void sendFile(const httplib::Request& request, httplib::Response& response,
-              const std::shared_ptr<const WebFolder::File>& file) {
-  const std::string tag = '"' + file->tag + '"';
-  response.set_header("ETag", "W/" + tag);
-  response.set_header("Cache-Control", "no-cache");
-  response.set_header("Vary", "Accept-Encoding");
-  if (request.get_header_value("If-None-Match").find(tag) != std::string::npos) {
-    response.status = 304;
-    return;
+// Sets the port of `address` to the one it really has. The socket is the caller's to close.
+int listenOn(ListenAddress& address) {
+  const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+  addrinfo* found = nullptr;
+  if (getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &hints, &found) != 0)
+    throw std::runtime_error("Cannot listen on " + address.text() + ": no such host");
+  const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(found, freeaddrinfo);
+  int error = 0;
+  for (const addrinfo* at = found; at; at = at->ai_next) {
+    const int socket =
+        ::socket(at->ai_family, at->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, at->ai_protocol);
+    // A restarted server takes its port at once, but never while another still listens on it.
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    if (bind(socket, at->ai_addr, at->ai_addrlen) == 0 && listen(socket, SOMAXCONN) == 0 &&
+        getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size) == 0) {
+      address.port = portOf(bound);
+      return socket;
+    }
+    error = errno;
+    if (socket >= 0) close(socket);
   }
-  const bool gzip =
-      file->gzipped && request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
-  if (gzip) response.set_header("Content-Encoding", "gzip");
-  const std::string& bytes = gzip ? *file->gzipped : file->bytes;
-  if (bytes.empty()) return response.set_content(bytes, file->type);
-  // Given a plain body, httplib would compress it once more. `file` is held to keep the bytes alive.
-  response.set_content_provider(
-      bytes.size(), file->type,
-      [file, &bytes](std::size_t offset, std::size_t count, httplib::DataSink& sink) {
-        return sink.write(bytes.data() + offset, count);
-      });
+  throw std::runtime_error("Cannot listen on " + address.text() + ": " + std::strerror(error));
+}
+
+std::string header(MHD_Connection* connection, const char* name) {
+  const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+  return value ? value : "";
 }
 
 }  // namespace
@@ -78,103 +83,226 @@ std::string ListenAddress::text() const {
   return (host.find(':') == std::string::npos ? host : "[" + host + "]") + ":" + std::to_string(port);
 }
 
+// Every connection is handled by one loop, which never waits for a client; the request deadline cuts off
+// a client that keeps a connection busy without ever finishing its request.
 class HttpServer::Listener {
  public:
   explicit Listener(const Options& options)
-      : address(options.address), service(options.dataDir), web(options.webDir) {
+      : address(options.address), service(options.dataDir), web(options.webDir), limits(options.limits) {
     try {
       service.checkStore();
     } catch (const DatabaseError& error) {
       throw std::runtime_error("Cannot keep scores in " + options.dataDir.string() + ": " + error.what());
     }
-    route();
-    bind();
-    thread = std::thread([this] { http.listen_after_bind(); });
-    // Until then, `stop` would do nothing.
-    while (!http.is_running()) std::this_thread::yield();
+    listening = Descriptor(listenOn(address));
+    start();
+    thread = std::thread([this] { run(); });
   }
 
   ~Listener() {
-    http.stop();
+    stopping = true;
+    eventfd_write(wake.get(), 1);
     thread.join();
+    // Gives the socket back, so that it is closed once.
+    if (MHD_quiesce_daemon(daemon) == MHD_INVALID_SOCKET) listening.release();
+    MHD_stop_daemon(daemon);
   }
 
   ListenAddress address;
 
  private:
-  void route() {
-    // An open connection holds a thread, and every browser would keep several open.
-    http.set_keep_alive_max_count(1);
-    http.new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
-    http.set_tcp_nodelay(true);
-    http.set_pre_routing_handler(
-        [this](const auto& request, auto& response) { return dispatch(request, response); });
-    http.Post(submitPath, [this](const auto& request, auto& response, const auto& read) {
-      post(request, response, read);
-    });
-  }
-
-  // Lets only a score through to httplib's routing, which reads any other body into memory without a limit.
-  Routing dispatch(const httplib::Request& request, httplib::Response& response) {
-    // Every reply is whole: httplib does not check a range against the size of what it sends.
-    const_cast<httplib::Request&>(request).ranges.clear();
-    if (!request.target.starts_with('/'))
-      respond(response, notFound);
-    else if (request.method == "GET" || request.method == "HEAD")
-      get(request, response);
-    else if (request.method != "POST" || request.path != submitPath)
-      respond(response, notFound);
-    else if (request.is_multipart_form_data())
-      respond(response, {415, "the body must be URL-encoded\n"});
-    else
-      return Routing::Unhandled;
-    return Routing::Handled;
-  }
-
-  void bind() {
-    int socket = -1;
-    // httplib's own options would let two servers share one port.
-    http.set_socket_options([&socket](int made) {
-      const int yes = 1;
-      setsockopt(socket = made, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    int port = address.port;
-    if (port == 0)
-      port = http.bind_to_any_port(address.host);
-    else if (!http.bind_to_port(address.host, port))
-      port = -1;
-    if (port < 0) {
-      const std::string reason = socket < 0 ? "no such host" : std::strerror(errno);
-      throw std::runtime_error("Cannot listen on " + address.text() + ": " + reason);
+  class Descriptor {
+   public:
+    explicit Descriptor(int fd = -1) : fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+      std::swap(fd, other.fd);
+      return *this;
     }
-    address.port = port;
-    // httplib queues only five connections; the next would be kept waiting for a second.
-    listen(socket, SOMAXCONN);
+    ~Descriptor() {
+      if (fd >= 0) close(fd);
+    }
+
+    int get() const { return fd; }
+    int release() { return std::exchange(fd, -1); }
+
+   private:
+    int fd;
+  };
+
+  // One connection, and the request that it is sending.
+  struct Peer {
+    int socket = -1;
+    // By when the request must have arrived whole; none while it is answered.
+    std::optional<Clock::time_point> deadline;
+    std::string target;  // as it was sent, with its query
+    bool begun = false;
+    std::string form;
+    std::size_t received = 0;
+  };
+
+  void start() {
+    const auto idleSeconds = static_cast<unsigned>(
+        std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::seconds>(limits.requestTime).count()));
+    daemon = MHD_start_daemon(
+        MHD_USE_EPOLL, 0, nullptr, nullptr, &Listener::onRequest, this, MHD_OPTION_LISTEN_SOCKET,
+        listening.get(), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        static_cast<unsigned>(limits.connectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
+        MHD_OPTION_NOTIFY_CONNECTION, &Listener::onConnection, this, MHD_OPTION_URI_LOG_CALLBACK,
+        &Listener::onTarget, this, MHD_OPTION_NOTIFY_COMPLETED, &Listener::onCompleted, this, MHD_OPTION_END);
+    if (!daemon) throw std::runtime_error("Cannot serve on " + address.text());
+    const int connections = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
+    for (const int watched : {connections, wake.get()}) {
+      epoll_event event{.events = EPOLLIN, .data = {.fd = watched}};
+      epoll_ctl(poller.get(), EPOLL_CTL_ADD, watched, &event);
+    }
   }
 
-  std::optional<Service::Reply> ask(const httplib::Request& request, std::optional<std::string> form) {
-    const std::lock_guard lock(serviceMutex);
-    return service.answer({request.target.substr(1), std::move(form)});
+  void run() {
+    while (!stopping) {
+      epoll_event events[2];
+      epoll_wait(poller.get(), events, 2, waitMs());
+      eventfd_t ignored = 0;
+      eventfd_read(wake.get(), &ignored);
+      MHD_run(daemon);
+      cutOffLateRequests();
+    }
   }
 
-  void get(const httplib::Request& request, httplib::Response& response) {
-    if (const auto reply = ask(request, std::nullopt)) return respond(response, *reply);
-    if (const auto file = web.find(request.path == "/" ? "index.html" : request.path.substr(1)))
-      return sendFile(request, response, file);
-    respond(response, notFound);
+  int waitMs() const {
+    Clock::duration wait = std::chrono::hours(1);
+    MHD_UNSIGNED_LONG_LONG due = 0;
+    if (MHD_get_timeout(daemon, &due) == MHD_YES)
+      wait = std::min<Clock::duration>(wait, milliseconds(std::min(due, 3'600'000ull)));
+    const auto now = Clock::now();
+    for (const auto& [connection, peer] : peers)
+      if (peer.deadline) wait = std::min(wait, *peer.deadline - now);
+    return static_cast<int>(std::chrono::ceil<milliseconds>(std::max(wait, Clock::duration::zero())).count());
   }
 
-  void post(const httplib::Request& request, httplib::Response& response,
-            const httplib::ContentReader& read) {
-    const auto form = readForm(read);
-    respond(response,
-            form ? ask(request, form).value_or(notFound) : Service::Reply{400, "the body is cut off\n"});
+  // The loop then closes each such connection as one whose client hung up. Only this thread closes
+  // connections, so a socket cut off here is still its peer's own.
+  void cutOffLateRequests() {
+    const auto now = Clock::now();
+    for (auto& [connection, peer] : peers)
+      if (peer.deadline && *peer.deadline <= now) {
+        peer.deadline.reset();
+        shutdown(peer.socket, SHUT_RDWR);
+      }
   }
 
-  std::mutex serviceMutex;
+  static void onConnection(void* self, MHD_Connection* connection, void**,
+                           MHD_ConnectionNotificationCode code) {
+    auto& peers = static_cast<Listener*>(self)->peers;
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+      peers.erase(connection);
+      return;
+    }
+    Peer& peer = peers[connection];
+    peer.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    peer.deadline = Clock::now() + static_cast<Listener*>(self)->limits.requestTime;
+  }
+
+  // The target before it is decoded: the service reads its own query.
+  static void* onTarget(void* self, const char* target, MHD_Connection* connection) {
+    static_cast<Listener*>(self)->peers[connection].target = target;
+    return nullptr;
+  }
+
+  static void onCompleted(void* self, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
+    auto& listener = *static_cast<Listener*>(self);
+    const auto found = listener.peers.find(connection);
+    if (found == listener.peers.end()) return;
+    Peer& peer = found->second;
+    peer = {peer.socket, Clock::now() + listener.limits.requestTime};
+  }
+
+  // Answers once the request has arrived whole: a reply that came sooner would close the connection, since
+  // the body could not be read past.
+  static MHD_Result onRequest(void* self, MHD_Connection* connection, const char*, const char* method,
+                              const char*, const char* upload, std::size_t* size, void**) {
+    auto& listener = *static_cast<Listener*>(self);
+    Peer& peer = listener.peers[connection];
+    if (!std::exchange(peer.begun, true)) return MHD_YES;
+    if (*size == 0) return listener.answer(connection, peer, method);
+    // Keeps just enough for the service to see that a body is too large. The rest is read all the same: a
+    // client that is cut off while it sends never sees the refusal.
+    peer.form.append(upload, std::min(*size, Service::maxFormBytes + 1 - peer.form.size()));
+    peer.received += std::exchange(*size, 0);
+    return peer.received <= maxDrainedBytes ? MHD_YES : MHD_NO;
+  }
+
+  MHD_Result answer(MHD_Connection* connection, Peer& peer, std::string_view method) {
+    const std::string path = unescape(std::string_view(peer.target).substr(0, peer.target.find('?')), false);
+    if (!path.starts_with('/')) return respond(connection, peer, notFound);
+    if (method == "GET" || method == "HEAD") return get(connection, peer, path);
+    if (method != "POST" || path != submitPath) return respond(connection, peer, notFound);
+    if (lower(header(connection, "Content-Type")).starts_with("multipart/form-data"))
+      return respond(connection, peer, {415, "the body must be URL-encoded\n"});
+    return respond(connection, peer, service.answer({peer.target.substr(1), peer.form}).value_or(notFound));
+  }
+
+  MHD_Result get(MHD_Connection* connection, Peer& peer, const std::string& path) {
+    if (const auto reply = service.answer({peer.target.substr(1), std::nullopt}))
+      return respond(connection, peer, *reply);
+    if (const auto file = web.find(path == "/" ? "index.html" : path.substr(1)))
+      return send(connection, peer, file);
+    return respond(connection, peer, notFound);
+  }
+
+  MHD_Result respond(MHD_Connection* connection, Peer& peer, const Service::Reply& reply) {
+    MHD_Response* response = MHD_create_response_from_buffer(
+        reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, "Cache-Control", "no-store");
+    MHD_add_response_header(response, "Content-Type",
+                            reply.status == 200 ? "application/x-www-form-urlencoded" : "text/plain");
+    return queue(connection, peer, reply.status, response);
+  }
+
+  MHD_Result send(MHD_Connection* connection, Peer& peer,
+                  const std::shared_ptr<const WebFolder::File>& file) {
+    const std::string tag = '"' + file->tag + '"';
+    const bool fresh = header(connection, "If-None-Match").find(tag) == std::string::npos;
+    const bool gzip =
+        fresh && file->gzipped && header(connection, "Accept-Encoding").find("gzip") != std::string::npos;
+    static const std::string nothing;
+    const std::string& bytes = !fresh ? nothing : gzip ? *file->gzipped : file->bytes;
+    // The reply holds `file`, which holds the bytes.
+    auto* held = new std::shared_ptr<const WebFolder::File>(file);
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        bytes.size(), const_cast<char*>(bytes.data()),
+        [](void* held) { delete static_cast<std::shared_ptr<const WebFolder::File>*>(held); }, held);
+    if (!response) {
+      delete held;
+      return MHD_NO;
+    }
+    MHD_add_response_header(response, "ETag", ("W/" + tag).c_str());
+    // A browser asks each time whether its copy is still the build's.
+    MHD_add_response_header(response, "Cache-Control", "no-cache");
+    MHD_add_response_header(response, "Vary", "Accept-Encoding");
+    if (fresh) MHD_add_response_header(response, "Content-Type", file->type.c_str());
+    if (gzip) MHD_add_response_header(response, "Content-Encoding", "gzip");
+    return queue(connection, peer, fresh ? 200 : 304, response);
+  }
+
+  static MHD_Result queue(MHD_Connection* connection, Peer& peer, int status, MHD_Response* response) {
+    const MHD_Result queued = MHD_queue_response(connection, status, response);
+    MHD_destroy_response(response);
+    peer.deadline.reset();
+    return queued;
+  }
+
   Service service;
   WebFolder web;
-  httplib::Server http;
+  Limits limits;
+  Descriptor listening;
+  Descriptor wake{eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)};
+  Descriptor poller{epoll_create1(EPOLL_CLOEXEC)};
+  MHD_Daemon* daemon = nullptr;
+  // Touched only by the thread that runs the loop, until it has ended.
+  std::map<MHD_Connection*, Peer> peers;
+  std::atomic<bool> stopping = false;
   std::thread thread;
 };
 

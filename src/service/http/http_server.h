@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,13 +18,24 @@ struct ListenAddress {
   std::string text() const;
 };
 
-// The service and the browser app over HTTP. It serves on threads of its own for as long as it lives.
+// The service and the browser app over HTTP. It serves on a thread of its own for as long as it lives, and
+// waits for no client: a slow one holds only its own connections.
 class HttpServer {
  public:
+  // What one client may hold of the server.
+  struct Limits {
+    // A browser opens about six; a home network behind one address holds several browsers.
+    int connectionsPerAddress = 32;
+    // From when a connection opens, or its last reply has gone, until its next request has arrived whole. A
+    // reply that moves no byte for as long is dropped too.
+    std::chrono::milliseconds requestTime{10'000};
+  };
+
   struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path webDir;
     ListenAddress address;
+    Limits limits;
   };
 
   // Throws std::runtime_error, with a message for the user, if it cannot listen or cannot store scores.

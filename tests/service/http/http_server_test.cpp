@@ -1,10 +1,14 @@
 #include "service/http/http_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <future>
 #include <random>
+#include <thread>
 
 #include "support/temp_dir.h"
 
@@ -32,6 +36,60 @@ httplib::Response submit(const std::string& url, const std::string& form) {
   return checked(clientOf(url).Post("/submitAir.php", form, formType));
 }
 
+// A client on a loopback address of its own, so that the server tells it from the others: the whole of
+// 127.0.0.0/8 reaches this machine.
+class Connection {
+ public:
+  Connection(const std::string& from, const std::string& url) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const timeval patience{.tv_sec = 30};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("cannot send from " + from);
+    address.sin_port = htons(port);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("cannot connect to " + url);
+  }
+
+  Connection(const Connection&) = delete;
+  ~Connection() { close(socket); }
+
+  void send(std::string_view bytes) { ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  // All that comes until the server closes the connection.
+  std::string reply() {
+    std::string bytes;
+    char part[4096];
+    for (ssize_t count; (count = recv(socket, part, sizeof part, 0)) > 0;) bytes.append(part, count);
+    return bytes;
+  }
+
+  bool closedWithin(std::chrono::milliseconds wait) {
+    pollfd ready{.fd = socket, .events = POLLIN};
+    char byte;
+    return poll(&ready, 1, static_cast<int>(wait.count())) == 1 && recv(socket, &byte, 1, MSG_PEEK) <= 0;
+  }
+
+ private:
+  int socket;
+};
+
+const std::string boardRequest = "GET " + boardPath + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+
+std::string postRequest(const std::string& form) {
+  return "POST /submitAir.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Type: " + formType +
+         "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
+}
+
+std::string ask(const std::string& from, const std::string& url, const std::string& request) {
+  Connection connection(from, url);
+  connection.send(request);
+  return connection.reply();
+}
+
 struct Http : Test {
   TempDir dir;
   HttpServer server{{dir.path() / "data", dir.path() / "web"}};
@@ -43,13 +101,13 @@ struct Http : Test {
 };
 
 TEST_F(Http, KeepsEveryScoreOfManyPlayersAtOnce) {
-  std::vector<std::future<httplib::Response>> replies;
+  std::vector<std::future<std::string>> replies;
   for (int i = 1; i <= 40; ++i) {
     const std::string n = std::to_string(i);
-    replies.push_back(std::async(std::launch::async, submit, server.url(),
-                                 "gameid=308&nickname=%C5%BD" + n + "&score=" + n));
+    replies.push_back(std::async(std::launch::async, ask, "127.0.1." + n, server.url(),
+                                 postRequest("gameid=308&nickname=%C5%BD" + n + "&score=" + n)));
   }
-  for (auto& reply : replies) EXPECT_EQ(reply.get().status, 200);
+  for (auto& reply : replies) EXPECT_THAT(reply.get(), StartsWith("HTTP/1.1 200"));
   EXPECT_THAT(get(boardPath).body, StartsWith("cant=40&nick0=%C5%BD40&score0=40&nick1="));
   EXPECT_EQ(get(boardPath).get_header_value("Cache-Control"), "no-store");
   EXPECT_EQ(get("/promo/loadScoresIOS.php?c=1.5").body, "cant=0");
@@ -143,6 +201,49 @@ TEST_F(Http, ServesNothingOutsideItsFolder) {
   };
   for (const std::string& path : paths) EXPECT_EQ(get(path).status, 404) << path;
   EXPECT_EQ(get("/assets/open").body, "content");
+}
+
+TEST_F(Http, OneClientCannotHoldUpTheOthers) {
+  using namespace std::chrono;
+  std::vector<std::unique_ptr<Connection>> idle, slow;
+  for (int i = 0; i < 100; ++i) idle.push_back(std::make_unique<Connection>("127.0.0.3", server.url()));
+  for (int i = 0; i < 40; ++i) slow.push_back(std::make_unique<Connection>("127.0.0.4", server.url()));
+  const std::string dripped = postRequest("nickname=EVA&score=1&gameid=308");
+  for (int byte = 0; byte < 3; ++byte) {
+    if (byte > 0) std::this_thread::sleep_for(2s);
+    for (const auto& connection : slow) connection->send(dripped.substr(byte, 1));
+    const auto start = steady_clock::now();
+    EXPECT_THAT(ask("127.0.0.2", server.url(), boardRequest), StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(duration_cast<milliseconds>(steady_clock::now() - start).count(), 1000);
+  }
+  const auto open = [](const auto& group) {
+    return std::ranges::count_if(group,
+                                 [](const auto& connection) { return !connection->closedWithin(0ms); });
+  };
+  const HttpServer::Limits limits;
+  EXPECT_EQ(open(idle), limits.connectionsPerAddress);
+  EXPECT_EQ(open(slow), limits.connectionsPerAddress);
+}
+
+TEST(HttpLimits, ARequestThatDoesNotArriveWholeInTimeIsCutOff) {
+  using namespace std::chrono;
+  const TempDir dir;
+  const HttpServer server{{dir.path(), dir.path() / "web", {}, {.requestTime = 500ms}}};
+  const auto start = steady_clock::now();
+  Connection idle("127.0.0.3", server.url()), slow("127.0.0.3", server.url()),
+      kept("127.0.0.3", server.url());
+  kept.send("GET " + boardPath + " HTTP/1.1\r\nHost: x\r\n\r\n");
+  const std::string dripped = postRequest("nickname=EVA&score=1&gameid=308");
+  for (const char byte : dripped) {
+    slow.send({&byte, 1});
+    if (slow.closedWithin(100ms)) break;
+  }
+  // Answered in time, and then held to the deadline of its next request.
+  EXPECT_THAT(kept.reply(), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("cant=0")));
+  EXPECT_TRUE(slow.closedWithin(0ms));
+  EXPECT_TRUE(idle.closedWithin(0ms));
+  EXPECT_THAT(duration_cast<milliseconds>(steady_clock::now() - start).count(), AllOf(Gt(400), Lt(3000)));
+  EXPECT_THAT(ask("127.0.0.3", server.url(), boardRequest), EndsWith("\r\n\r\ncant=0"));
 }
 
 TEST(ListenAddress, IsAHostAndAPort) {
