@@ -3,6 +3,7 @@
 cmake_path(GET PROJECT_BINARY_DIR PARENT_PATH NATIVE_BUILD)
 set(SITE ${NATIVE_BUILD}/web)
 set(PAGE ${PROJECT_SOURCE_DIR}/src/platform/web/page)
+include(${CMAKE_CURRENT_LIST_DIR}/web_files.cmake)
 
 # Without layout tables, so that no browser kerns.
 function(web_font name source characters)
@@ -40,20 +41,22 @@ function(web_site program)
   web_font(bold opentype/inter/Inter-ExtraBold.otf ${latin})
   web_font(icons truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf E000-F8FF)
   web_copy(${NATIVE_BUILD}/assets/czech.dawg)
-  web_copy(${PAGE}/manifest.json)
   web_copy(${PAGE}/icon.svg)
   web_icon(192)
   web_icon(512)
 
-  # The fonts of the loading screen come first.
-  set(files bold.woff2 plain.woff2 icons.woff2 czech.dawg)
-  set(downloads ${files} verbolina.wasm verbolina.js)
-  list(APPEND files manifest.json icon.svg icon-192.png icon-512.png)
+  # The program's own files come with it.
+  set(files ${WEB_DOWNLOADS} ${WEB_ICONS})
+  list(REMOVE_ITEM files verbolina.wasm verbolina.js)
   list(TRANSFORM files PREPEND ${SITE}/)
+  set(made ${WEB_MADE})
+  list(TRANSFORM made PREPEND ${SITE}/)
+  set(templates ${WEB_MADE} page.css page.js)
+  list(TRANSFORM templates PREPEND ${PAGE}/)
   set(script ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake)
-  add_custom_command(OUTPUT ${SITE}/index.html
-                     DEPENDS ${program} ${files} ${script} ${PAGE}/index.html ${PAGE}/page.css ${PAGE}/page.js
-                     COMMAND ${CMAKE_COMMAND} -DPAGE=${PAGE} -DSITE=${SITE} "-DDOWNLOADS=${downloads}" -P ${script}
+  add_custom_command(OUTPUT ${made}
+                     DEPENDS ${program} ${files} ${templates} ${script} ${PROJECT_SOURCE_DIR}/cmake/web_files.cmake
+                     COMMAND ${CMAKE_COMMAND} -DPAGE=${PAGE} -DSITE=${SITE} -P ${script}
                      VERBATIM)
-  add_custom_target(site ALL DEPENDS ${SITE}/index.html)
+  add_custom_target(site ALL DEPENDS ${made})
 endfunction()

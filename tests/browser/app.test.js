@@ -11,34 +11,11 @@ describe('the app on a phone', () => {
   before(async () => rig = await startRig());
   after(() => rig.stop());
 
-  // A test on a phone of its own, which must end without a console error.
-  function onPhone(name, test) {
-    it(name, async () => {
-      const phone = await Phone.start(rig);
-      try {
-        // The app draws its seed from here; a fixed one always deals words.
-        await phone.page.addInitScript(() => crypto.getRandomValues = (bytes) => bytes.fill(7));
-        await test(phone);
-        assert.deepEqual(phone.errors, []);
-      } finally {
-        await phone.context.close();
-      }
-    });
-  }
-
-  // Leaves the leaderboard asking for a name, and returns the score.
-  async function playToTheEnd(phone) {
-    await g9.startGame(phone, g9.modes.relax);
-    const score = await g9.playWords(phone, (await g9.findWords(phone)).slice(0, 2));
-    assert.ok(score > 0);
-    await phone.tap('game.btnExit');
-    await phone.shows('leader.score', score);
-    return score;
-  }
+  const onPhone = (name, test) => it(name, () => Phone.test(rig, test));
 
   onPhone('plays a game, sends the score and keeps the total', async (phone) => {
     await phone.visit();
-    const score = await playToTheEnd(phone);
+    const score = await g9.playToTheEnd(phone);
 
     // A phone's keyboard edits the focused field without naming keys; a hardware keyboard names them.
     await phone.tap('leader.tf_name');
@@ -146,7 +123,7 @@ describe('the app on a phone', () => {
     onPhone(`plays with its storage ${state}`, async (phone) => {
       await phone.page.addInitScript(breakStore);
       await phone.visit();
-      const score = await playToTheEnd(phone);
+      const score = await g9.playToTheEnd(phone);
       await phone.back();
       await phone.leaveGame();
       await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
@@ -156,7 +133,7 @@ describe('the app on a phone', () => {
   onPhone('shows its progress, and offers a retry after a failed download', async (phone) => {
     let hold;
     const held = new Promise((resolve) => hold = resolve);
-    await phone.page.route('**/czech.dawg', hold, {times: 1});
+    await phone.page.route(/\/czech\.dawg\?/, hold, {times: 1});
     await phone.page.goto(rig.url);
     await phone.page.waitForFunction(() => document.querySelector('progress').position > 0);
     assert.ok(await phone.page.getByRole('progressbar').isVisible());

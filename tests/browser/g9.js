@@ -28,3 +28,13 @@ export async function playWords(phone, words) {
   }
   return (await phone.clip('game.tf_score')).text;
 }
+
+// Two words in a relaxed game, and then its end. Leaves the leaderboard asking for a name, and returns the score.
+export async function playToTheEnd(phone) {
+  await startGame(phone, modes.relax);
+  const score = await playWords(phone, (await findWords(phone)).slice(0, 2));
+  if (!(score > 0)) throw new Error(`a score of ${score} for two words`);
+  await phone.tap('game.btnExit');
+  await phone.shows('leader.score', score);
+  return score;
+}

@@ -1,7 +1,8 @@
-// Prints the size of the first download and the frame rate in play on a slowed CPU.
-// After ./test, on an otherwise idle machine: node tests/browser/measure.js
+// Prints what the browser downloads on a first visit, at a later start and for a new build, and the frame rate
+// in play on a slowed CPU. After ./test, on an otherwise idle machine: node tests/browser/measure.js
 import {setTimeout as sleep} from 'node:timers/promises';
 
+import {buildOf, changeBuild, kept} from './builds.js';
 import * as g9 from './g9.js';
 import {dealBoard, waysToBoard} from './games.js';
 import {Phone} from './phone.js';
@@ -12,12 +13,37 @@ const playMs = 10_000;
 const tapEveryMs = 120;
 const boardMs = 3000;
 
-async function measureDownload(phone) {
-  let bytes = 0;
-  await phone.devtools.send('Network.enable');
-  phone.devtools.on('Network.loadingFinished', (load) => bytes += load.encodedDataLength);
-  await phone.visit();
-  console.log(`first download: ${(bytes / 1e6).toFixed(2)} MB`);
+// What comes over the network, from the page and from its worker alike, until `done()` and a quiet second.
+async function downloaded(phone, done) {
+  let bytes = 0, requests = 0;
+  const count = async (request) => {
+    // The program is started from memory through a blob: address.
+    if (request.url().startsWith('blob:') || (await request.response())?.fromServiceWorker()) return;
+    const {responseHeadersSize, responseBodySize} = await request.sizes();
+    bytes += responseHeadersSize + responseBodySize;
+    requests += 1;
+  };
+  phone.context.on('requestfinished', count);
+  await done();
+  await sleep(1000);
+  phone.context.off('requestfinished', count);
+  return `${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes) in ${requests} requests`;
+}
+
+async function measureDownloads(phone, rig) {
+  const firstVisit = await downloaded(phone, async () => {
+    await phone.visit();
+    await kept(phone, buildOf(rig.site));
+  });
+  console.log(`first visit, with what is kept for starts without a network: ${firstVisit}`);
+  const start = () => phone.page.reload().then(() => phone.screen(null, 'menu'));
+  console.log(`a later start: ${await downloaded(phone, start)}`);
+  const newBuild = await downloaded(phone, async () => {
+    const build = changeBuild(rig.site, 'newBuild');
+    await start();
+    await kept(phone, build);
+  });
+  console.log(`the first start of a new build of the program: ${newBuild}`);
 }
 
 // Shuffles the tiles faster than they settle, so that every frame has something to draw.
@@ -68,9 +94,9 @@ async function measureBoards(phone) {
   }
 }
 
-const rig = await startRig();
+const rig = await startRig({secure: true});
 const phone = await Phone.start(rig);
-await measureDownload(phone);
+await measureDownloads(phone, rig);
 await measureFrames(phone);
 await measureBoards(phone);
 await rig.stop();

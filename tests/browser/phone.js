@@ -8,6 +8,19 @@ const lastClip = (tree, names) => tree.clips.findLast((clip) => `.${clip.path}`.
 export class Phone {
   errors = [];
 
+  // Runs `test` on a phone of its own, which must end without a console error.
+  static async test(rig, test) {
+    const phone = await Phone.start(rig);
+    try {
+      // The app draws its seed from here; a fixed one always deals words.
+      await phone.page.addInitScript(() => crypto.getRandomValues = (bytes) => bytes.fill(7));
+      await test(phone);
+      if (phone.errors.length) throw new Error(`console errors: ${phone.errors.join('; ')}`);
+    } finally {
+      await phone.context.close();
+    }
+  }
+
   static async start(rig) {
     const phone = new Phone();
     phone.rig = rig;
@@ -17,9 +30,16 @@ export class Phone {
     phone.page = await phone.context.newPage();
     phone.devtools = await phone.context.newCDPSession(phone.page);
     phone.page.on('pageerror', (error) => phone.errors.push(String(error)));
-    phone.page.on('console', (message) => message.type() === 'error' && phone.errors.push(message.text()));
+    phone.page.on('console', (message) => {
+      const failed = message.text().startsWith('Failed to load resource');
+      if (message.type() === 'error' && !(failed && phone.mayFail(message.location().url)))
+        phone.errors.push(message.text());
+    });
     return phone;
   }
+
+  // Where the browser reports a request that found no server, and the app says so itself.
+  mayFail = () => false;
 
   // A first visit, up to the menu.
   async visit() {

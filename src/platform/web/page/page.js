@@ -1,5 +1,5 @@
 // Downloads the program and its files and starts it. The build puts this script into index.html, after
-// `downloadSizes`, so that whatever else fails to arrive, the page can say so.
+// `downloads`, so that whatever else fails to arrive, the page can say so.
 const fontWeights = {plain: '600', bold: '800', icons: '400'};
 const stalledMs = 30000;
 
@@ -27,7 +27,7 @@ const page = {
 };
 
 async function download(name, signal, onChunk) {
-  const response = await fetch(name, {signal});
+  const response = await fetch(downloads[name].address, {signal});
   if (!response.ok) throw new Error(`${name}: status ${response.status}`);
   const bytes = await page.readBody(response, onChunk);
   if (name.endsWith('.woff2')) await addFont(name.replace('.woff2', ''), bytes);
@@ -40,7 +40,7 @@ async function addFont(name, bytes) {
 
 async function downloadAll() {
   const progress = document.getElementById('progress');
-  progress.max = Object.values(downloadSizes).reduce((sum, size) => sum + size);
+  progress.max = Object.values(downloads).reduce((sum, {size}) => sum + size, 0);
   progress.value = 0;
 
   const control = new AbortController();
@@ -52,7 +52,7 @@ async function downloadAll() {
   };
   onChunk(0);
   try {
-    await Promise.all(Object.keys(downloadSizes).map((name) => download(name, control.signal, onChunk)));
+    await Promise.all(Object.keys(downloads).map((name) => download(name, control.signal, onChunk)));
   } finally {
     clearTimeout(watchdog);
     control.abort();
@@ -67,13 +67,21 @@ async function runProgram() {
   window.verbolina = Object.freeze({tree: () => program.UTF8ToString(program._app_tree())});
 }
 
+// Keeps this build in the browser, so that the next start needs no network. Browsers allow it only on
+// localhost and over HTTPS; elsewhere `serviceWorker` is missing, and every start needs the server.
+// It comes after the downloads, which it then finds in the browser's cache instead of downloading them again.
+function keepForOffline() {
+  navigator.serviceWorker?.register('service-worker.js')
+    .catch((error) => console.warn('This build is not kept for starts without a network:', error));
+}
+
 function start() {
   const fail = (curtain) => (error) => {
     page.showCurtain(curtain);
     console.error(error);
   };
   page.showCurtain('loading');
-  downloadAll().then(() => runProgram().catch(fail('broken')), fail('failed'));
+  downloadAll().then(() => runProgram().then(keepForOffline, fail('broken')), fail('failed'));
 }
 
 start();
