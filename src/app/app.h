@@ -32,6 +32,8 @@ class App : public Application {
   void key(Key key) override;
   void type(std::string_view text) override { stage.type(text); }
   void setActive(bool value) override;
+  // How long a finger must wait before a tap at this spot acts on the screen that it sees.
+  double untilHeard(Point spot) const { return stage.untilHeard(spot); }
 
   // What can be seen, for the driver and the tests.
   std::optional<std::string> module() const;

@@ -60,9 +60,10 @@ void HostShell::addIcons() {
 
 void HostShell::addExitDialog() {
   mcExit = add<Dialog>("mcExit", "OPUSTIT HRU?", Icon::logout);
+  mcExit->hidePlay();
   mcExit->paragraph("VRÁTÍŠ SE K VÝBĚRU HER. CO NENÍ ULOŽENÉ, SE ZTRATÍ.");
-  mcExit->button("btn2", {.label = "HRÁT DÁL", .color = palette::green}).onDown([this] { mcExit->hide(); });
-  mcExit->button("btn1", {"OPUSTIT"}).onDown([this] { ukonci(); });
+  mcExit->button("btn2", {.label = "HRÁT DÁL", .color = palette::green}).onDown([this] { closeExit(); });
+  mcExit->button("btn1", {"OPUSTIT"}).onDown([this] { quitMenu(); });
   mcExit->hide();
 }
 

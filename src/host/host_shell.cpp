@@ -78,7 +78,21 @@ void HostShell::saveScore(int points) {
   sopic.add("score", points);
 }
 
-void HostShell::showExit() { mcExit->show(); }
+// The game waits under the dialog, as it does in the background.
+void HostShell::showExit() {
+  mcExit->show();
+  if (loadedModule) loadedModule->setPaused(true);
+}
+
+void HostShell::closeExit() {
+  mcExit->hide();
+  if (loadedModule) loadedModule->setPaused(false);
+}
+
+void HostShell::quitMenu() {
+  closeExit();
+  ukonci();
+}
 
 leaderboardMain& HostShell::openLeader(LeaderboardKey key) {
   gameID = key.gameID;
@@ -91,7 +105,7 @@ leaderboardMain& HostShell::openLeader(LeaderboardKey key) {
 
 void HostShell::submit(int score, int gameID, int gameMode) {
   openLeader({gameID, gameMode}).askName(score);
-  mcExit->hide();
+  closeExit();
 }
 
 void HostShell::showRes(LeaderboardKey key) { openLeader(key).showResults(); }

@@ -56,6 +56,8 @@ class HostShell : public Screens, public HostOperations {
   void addTotal();
   void addIcons();
   void addExitDialog();
+  void closeExit();
+  void quitMenu();
   void checkTotal();
 
   void chooseGame(int number);

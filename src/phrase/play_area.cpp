@@ -36,13 +36,14 @@ void PlayArea::start() {
   view.onDown([this](Point at) { press(at); });
   view.onDrag([this](Point at) { drag(at); });
   view.onRelease([this] { lift(); });
+  view.onCancel([this] { letGo(); });
   if (round.terms.limit == Limit::seconds) every(1000, [this] { tick(); });
   showRound();
 }
 
 void PlayArea::removeListeners() {
   stopTasks();
-  view.onDown({}).onDrag({}).onRelease({});
+  view.onDown({}).onDrag({}).onRelease({}).onCancel({});
   trail.clear();
   marked.reset();
   showTrail();
@@ -69,6 +70,11 @@ void PlayArea::enter(std::optional<int> cell) {
   if (result == Drag::ignored) return;
   if (++tilesEntered > 1) marked.reset();
   shell.playSound(result == Drag::added ? LetterSound : EraseSound, 0.7);
+}
+
+void PlayArea::letGo() {
+  trail.clear();
+  showTrail();
 }
 
 void PlayArea::lift() {

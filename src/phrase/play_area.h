@@ -46,6 +46,8 @@ class PlayArea : public Clip {
   void drag(Point to);
   void enter(std::optional<int> cell);
   void lift();
+  // Drops the word being dragged without submitting it.
+  void letGo();
   void submitWord(const Path& path);
   void showTrail();
   void tick();

@@ -113,7 +113,11 @@ class Clip {
   Clip& onOut(TouchHandler handler) { return bind(Touch::out, std::move(handler)); }
   // Every move, and then the end, of a touch that began on this clip, wherever they happen.
   Clip& onDrag(TouchHandler handler) { return bind(Touch::drag, std::move(handler)); }
+  // The lift that ends a touch which began on this clip.
   Clip& onRelease(TouchHandler handler) { return bind(Touch::release, std::move(handler)); }
+  // The end of a touch that began on this clip and was taken away from it: by the system, or because a dialog
+  // or another screen came over it. The touch must take, submit and score nothing.
+  Clip& onCancel(TouchHandler handler) { return bind(Touch::cancel, std::move(handler)); }
   // While false, touches pass through the clip and all its children.
   Clip& setTouchable(bool value) { return change(touchable, value); }
   bool hasTouchHandler() const;
@@ -135,6 +139,8 @@ class Clip {
   void stopAllTweens();
   // Stops this clip's timers too.
   void stopTasks();
+  // While paused, the timers and tweens of the clip and of all that it holds stand still.
+  Clip& setPaused(bool value) { return change(paused, value); }
 
   // The text that a reader sees, if the clip is a text field.
   virtual const std::string* shownText() const { return nullptr; }
@@ -168,7 +174,7 @@ class Clip {
   template <class T>
   friend class Ref;
 
-  enum class Touch { down, up, tap, over, out, drag, release, count };
+  enum class Touch { down, up, tap, over, out, drag, release, cancel, count };
 
   Clip& bind(Touch touch, TouchHandler handler);
   const TouchHandler& handler(Touch touch) const { return handlers[static_cast<int>(touch)]; }
@@ -190,7 +196,7 @@ class Clip {
 
   Rect frame;
   double zoom = 1, degrees = 0, opacity = 1;
-  bool shown = true, touchable = true;
+  bool shown = true, touchable = true, paused = false;
   int stateNumber = 1;
   std::optional<double> maskRadius;
 

@@ -17,6 +17,7 @@ struct Stage::Frame {
 };
 
 void Stage::advance(double elapsedMs) {
+  clockMs += elapsedMs;
   double left = std::min(elapsedMs, idleFor().value_or(elapsedMs) + maxLatenessMs);
   do {
     const std::vector<Scheduled> waiting = tasks();
@@ -61,6 +62,7 @@ std::vector<Stage::Scheduled> Stage::tasks() const {
 
 void Stage::collectTasks(const Clip& clip, std::vector<Scheduled>& tasks) {
   for (const auto& child : clip.owned) {
+    if (child->paused) continue;
     for (const auto& task : child->tasks)
       if (task->runs != 0) tasks.push_back({child.get(), task});
     collectTasks(*child, tasks);
@@ -128,8 +130,13 @@ void Stage::draw(Clip& clip, Frame& frame, const Transform& parent, double paren
 }
 
 void Stage::pointer(PointerEvent event) {
-  touches.handle(event);
+  touches.handle(event, clockMs);
   sweep();
+}
+
+void Stage::sweep() {
+  sweep(rootClip);
+  touches.settle();
 }
 
 void Stage::wheel(Point at, double distance) {

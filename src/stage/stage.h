@@ -23,12 +23,14 @@ class Stage {
 
   void pointer(PointerEvent event);
   bool handCursor() const { return touches.overButton(); }
+  double untilHeard(Point spot) const { return touches.untilHeard(spot, clockMs); }
   void wheel(Point at, double distance);
   void type(std::string_view text);
   void key(Key key);
 
-  // Destroys the clips that were removed; called when an event has ended.
-  void sweep() { sweep(rootClip); }
+  // Destroys the clips that were removed, and lets go of a touch whose screen has gone; called when an event
+  // has ended.
+  void sweep();
 
  private:
   struct Scheduled {
@@ -51,6 +53,7 @@ class Stage {
 
   Fonts& fonts;
   Clip rootClip;
+  double clockMs = 0;  // all the time that the app has been told of, for telling a double tap
   Touches touches{rootClip};
 };
 

@@ -1,13 +1,30 @@
 #include "stage/touches.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace verbolina {
+namespace {
 
-void Touches::handle(PointerEvent event) {
+// A second tap sooner than this after the one that changed the screen, and this near it, was meant for the
+// old screen.
+constexpr double doubleTapMs = 300;
+constexpr double doubleTapReach = 48;
+
+}  // namespace
+
+void Touches::handle(PointerEvent event, double nowMs) {
   using Kind = PointerEvent::Kind;
   if (event.kind == Kind::leave) return cancel();
-  if (event.kind == Kind::down && down) cancel();
+  if (event.kind == Kind::down) {
+    if (down) cancel();
+    ignoring = secondHalfOfDoubleTap(event.at, nowMs);
+  }
+  if (event.kind == Kind::up && changedAt) lastChange = Change{*std::exchange(changedAt, {}), nowMs};
+  if (ignoring) {
+    if (event.kind == Kind::up) ignoring = false;
+    return;
+  }
   // A finger has no hover.
   if (event.finger && !down && event.kind != Kind::down) return;
 
@@ -15,13 +32,44 @@ void Touches::handle(PointerEvent event) {
   hover();
   if (event.kind == Kind::down) press();
   if (event.kind == Kind::move) send(pressed, Clip::Touch::drag);
-  if (event.kind == Kind::up && down) lift();
+  if (event.kind == Kind::up && down) {
+    Clip* const screen = topCover();
+    lift();
+    if (topCover() != screen) lastChange = Change{at, nowMs};
+  }
   if (event.kind == Kind::up && event.finger) leave();
 }
 
+bool Touches::secondHalfOfDoubleTap(Point spot, double nowMs) const { return untilHeard(spot, nowMs) > 0; }
+
+double Touches::untilHeard(Point spot, double nowMs) const {
+  if (!lastChange || distance(spot, lastChange->at) >= doubleTapReach) return 0;
+  return std::max(lastChange->ms + doubleTapMs - nowMs, 0.0);
+}
+
 void Touches::cancel() {
-  release();
+  end(Clip::Touch::cancel);
   leave();
+}
+
+void Touches::settle() {
+  if (!down || topCover() == screenAtDown.get()) return;
+  changedAt = at;
+  cancel();
+}
+
+Clip* Touches::topCover() const {
+  Clip* cover = nullptr;
+  findCover(root, cover);
+  return cover;
+}
+
+void Touches::findCover(Clip& clip, Clip*& cover) {
+  for (const auto& child : clip.owned) {
+    if (child->absent()) continue;
+    if (child->coversStage()) cover = child.get();
+    findCover(*child, cover);
+  }
 }
 
 Clip* Touches::hitTest(Clip& clip, Point inParent) {
@@ -45,6 +93,10 @@ void Touches::hover() {
 
 void Touches::press() {
   down = true;
+  if (Clip* const screen = topCover())
+    screenAtDown = *screen;
+  else
+    screenAtDown = {};
   pressed = hovered;
   taken = pressed && pressed->handler(Clip::Touch::down);
   if (pressed) pressed->showPressed(true);
@@ -53,16 +105,16 @@ void Touches::press() {
 
 void Touches::lift() {
   const bool sameClip = pressed && pressed.get() == hovered.get();
-  release();
+  end(Clip::Touch::release);
   // Otherwise the finger that opens a dialog would go on to press the button that appears beneath it.
   if (sameClip || !taken) send(hovered, Clip::Touch::up);
   if (sameClip) send(hovered, Clip::Touch::tap);
 }
 
-void Touches::release() {
+void Touches::end(Clip::Touch how) {
   down = false;
   if (pressed) pressed->showPressed(false);
-  send(std::exchange(pressed, {}), Clip::Touch::release);
+  send(std::exchange(pressed, {}), how);
 }
 
 void Touches::leave() { send(std::exchange(hovered, {}), Clip::Touch::out); }

@@ -16,6 +16,7 @@ ResumeDialog::ResumeDialog(const std::string& saved, Action resume, Action resta
 
 PauseDialog::PauseDialog(std::string resumeName, Action resume)
     : Dialog("PAUZA", Icon::pause_circle, palette::blue) {
+  hidePlay();
   paragraph("HRA STOJÍ A PÍSMENA NA TEBE POČKAJÍ.");
   button(std::move(resumeName), {"HRÁT DÁL", Icon::play_arrow, palette::green}).onDown(std::move(resume));
 }
@@ -29,6 +30,8 @@ void PauseDialog::addLeave(std::string name, Action leave) {
 }
 
 EndDialog::EndDialog(Action end, Action playOn, Action leave) : Dialog("UKONČIT HRU?", Icon::flag) {
+  // Some games stop their clock while it asks.
+  hidePlay();
   paragraph("BODY SE TI ZAPOČÍTAJÍ A MŮŽEŠ JE POSLAT DO ŽEBŘÍČKU.");
   button("btnYes", {"ANO, UKONČIT", Icon::flag, palette::yellow}).onDown(std::move(end));
   button("btnNo", {"HRÁT DÁL", Icon::play_arrow}).onDown(std::move(playOn));

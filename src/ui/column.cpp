@@ -86,9 +86,14 @@ void Dialog::show() {
   setVisible(true);
 }
 
+void Dialog::hidePlay() {
+  shade = palette::background;
+  blocker.setColor(shade);
+}
+
 void Dialog::appear() {
   animate(120, [this](double share) {
-    blocker.setColor(palette::dim.faded(share));
+    blocker.setColor(shade.faded(share));
     setAlpha(0.2 + 0.8 * share);
   });
 }

@@ -39,11 +39,14 @@ class Dialog : public Column {
   // Brings the dialog above its siblings. A new dialog shows already.
   void show();
   void hide() { setVisible(false); }
+  // A dialog that stops a game's clock hides the game beneath it, so that it cannot be studied meanwhile.
+  void hidePlay();
 
  private:
   void grown(double end) override;
   void appear();
 
+  Color shade = palette::dim;
   Backdrop& blocker;
   Box& panel;
 };

@@ -172,6 +172,9 @@ TEST_F(Host, InTheBackgroundSoundAndClockStop) {
   EXPECT_FALSE(player.sees("leader"));
 
   player.back();
+  player.wait(5000);
+  EXPECT_FALSE(player.sees("leader")) << "the clock waits under the exit dialog";
+  player.tap("mcExit.btn2");
   player.wait(1100);
   EXPECT_EQ(player.all("leader").size(), 1u) << "the second overlay replaces the first";
   EXPECT_FALSE(player.sees("mcExit"));

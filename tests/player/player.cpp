@@ -35,6 +35,7 @@ void Player::quit() {
 }
 
 void Player::drag(const std::vector<Point>& through) {
+  driver().aim(through.front());
   driver().down(through.front());
   for (const Point at : through) driver().move(at);
   driver().up();

@@ -33,7 +33,7 @@ class StageTest : public testing::Test, Fonts {
 };
 
 TEST_F(StageTest, AFingerAimsByOverAndOut) {
-  addListener("a", {0, 0, 50, 50}).onRelease(note("a release"));
+  addListener("a", {0, 0, 50, 50}).onRelease(note("a release")).onCancel(note("a cancel"));
   addListener("b", {50, 0, 50, 50});
   finger(Kind::move, {10, 10});
   finger(Kind::down, {10, 10});
@@ -44,7 +44,7 @@ TEST_F(StageTest, AFingerAimsByOverAndOut) {
   log.clear();
   finger(Kind::down, {10, 10});
   finger(Kind::leave);
-  EXPECT_THAT(log, ElementsAre("a over", "a release", "a out"));
+  EXPECT_THAT(log, ElementsAre("a over", "a cancel", "a out"));
 }
 
 TEST_F(StageTest, ATouchThatChangesTheScreenDoesNotPressWhatAppears) {
@@ -106,6 +106,121 @@ TEST_F(StageTest, ANewTweenTakesOverOnlyItsOwnProperties) {
   EXPECT_EQ(clip.position(), (Point{25, 100}));
   EXPECT_EQ(clip.alpha(), 0.75);
   EXPECT_THAT(log, ElementsAre("first"));
+}
+
+// A drag over `word`, on a screen with a ground of its own.
+class OneFinger : public StageTest {
+ protected:
+  OneFinger() {
+    word.onDown(note("down")).onDrag(note("drag")).onRelease(note("scored")).onCancel(note("let go"));
+  }
+
+  Clip& screen = stage.root().add("screen");
+  Backdrop& ground = screen.add<Backdrop>("ground", Color{0});
+  Clip& word = screen.add("word", {0, 0, 100, 100});
+};
+
+TEST_F(OneFinger, ADialogAnOverlayOrANewScreenCancelsTheFingerThatIsDown) {
+  // Each puts something over the word, and gives what takes it away again.
+  const std::function<Action()> appearances[] = {
+      [&]() -> Action {
+        Clip& dialog = stage.root().add("dialog");
+        dialog.add<Backdrop>("blocker", Color{0, 0.5});
+        return [&dialog] { dialog.remove(); };
+      },
+      [&]() -> Action {
+        Clip& overlay = screen.add<Backdrop>("overlay", Color{0});
+        return [&overlay] { overlay.remove(); };
+      },
+      [&]() -> Action {
+        screen.child("ground")->remove();
+        screen.add<Backdrop>("ground", Color{0}).raise();
+        return [] {};
+      },
+  };
+  for (const auto& appear : appearances) {
+    log.clear();
+    finger(Kind::down, {10, 10});
+    finger(Kind::move, {20, 10});
+    Action takeAway;
+    word.after(0, [&] { takeAway = appear(); });
+    stage.advance(10);
+    finger(Kind::move, {30, 10});
+    finger(Kind::up, {30, 10});
+    EXPECT_THAT(log, ElementsAre("down", "drag", "let go"));
+    takeAway();
+    word.raise();
+    stage.advance(1000);  // not a double tap
+  }
+}
+
+TEST_F(OneFinger, ADialogThatGoesAgainStillCancelsAndAKeyCanOpenIt) {
+  Clip& dialog = stage.root().add("dialog");
+  dialog.add<Backdrop>("blocker", Color{0, 0.5});
+  dialog.setVisible(false);
+  finger(Kind::down, {10, 10});
+  dialog.setVisible(true);
+  stage.sweep();  // as after the Back key
+  dialog.setVisible(false);
+  finger(Kind::up, {10, 10});
+  EXPECT_THAT(log, ElementsAre("down", "let go"));
+}
+
+TEST_F(StageTest, TheSecondHalfOfADoubleTapDoesNotActOnTheScreenThatTheFirstOpened) {
+  Clip& first = stage.root().add("first", {0, 0, 100, 50});
+  first.onTap([&] {
+    first.remove();
+    stage.root().add<Backdrop>("ground", Color{0});
+    addListener("under", {0, 0, 100, 50});
+    addListener("elsewhere", {0, 300, 100, 50});
+  });
+  const auto tap = [&](Point at) {
+    finger(Kind::down, at);
+    finger(Kind::up, at);
+  };
+  tap({50, 25});
+  stage.advance(120);
+  tap({60, 30});
+  EXPECT_THAT(log, ElementsAre());
+  tap({50, 320});
+  EXPECT_THAT(log, ElementsAre("elsewhere over", "elsewhere up", "elsewhere tap", "elsewhere out"));
+
+  log.clear();
+  stage.advance(200);
+  tap({50, 25});
+  EXPECT_THAT(log, ElementsAre("under over", "under up", "under tap", "under out"));
+}
+
+TEST_F(StageTest, FastTapsWithinOneScreenAreNeverDropped) {
+  int taps = 0;
+  stage.root().add("key", {0, 0, 40, 40}).onTap([&] { ++taps; });
+  for (int i = 0; i < 10; ++i) {
+    finger(Kind::down, {20, 20});
+    finger(Kind::up, {20, 20});
+    stage.advance(30);
+  }
+  EXPECT_EQ(taps, 10);
+}
+
+TEST_F(StageTest, APausedClipsTimersAndTweensStandStill) {
+  Clip& game = stage.root().add("game");
+  Clip& tile = game.add("tile", {0, 0, 10, 10});
+  game.every(1000, note("tick"));
+  tile.glideTo({100, 0}, 1000);
+  const auto play = [&](double ms) {
+    for (double played = 0; played < ms; played += stepMs) stage.advance(stepMs);
+  };
+  play(500);
+  game.setPaused(true);
+  EXPECT_EQ(stage.idleFor(), std::nullopt) << "nothing to wake for";
+  play(10'000);
+  EXPECT_THAT(log, ElementsAre());
+  EXPECT_EQ(tile.position().x, 50);
+
+  game.setPaused(false);
+  play(500);
+  EXPECT_THAT(log, ElementsAre("tick"));
+  EXPECT_EQ(tile.position().x, 100);
 }
 
 }  // namespace

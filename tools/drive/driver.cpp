@@ -18,7 +18,12 @@ void Driver::touch(PointerEvent::Kind kind, Point at) {
   app.pointer({kind, at, /*finger=*/true});
 }
 
+void Driver::aim(Point at) {
+  if (const double ms = app.untilHeard(at); ms > 0) wait(ms);
+}
+
 void Driver::tap(Point at) {
+  aim(at);
   down(at);
   up();
 }

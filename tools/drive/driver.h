@@ -17,10 +17,13 @@ class Driver {
  public:
   Driver(const std::filesystem::path& dataDir, AppSetup setup);
 
-  // A finger, in stage units, through the real hit test.
+  // A finger, in stage units, through the real hit test. Fast enough for a double tap.
   void down(Point at) { touch(PointerEvent::Kind::down, at); }
   void move(Point at) { touch(PointerEvent::Kind::move, at); }
   void up() { touch(PointerEvent::Kind::up, finger); }
+  // Waits, as a player does, until a screen that has just changed beneath this spot can be seen.
+  void aim(Point at);
+  // Aims, then taps.
   void tap(Point at);
   void tap(std::string_view path) { tap(clip(path).box.centre()); }
 

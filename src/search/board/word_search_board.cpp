@@ -62,6 +62,9 @@ void WordSearchBoard::addCell(Clip& cells, GridPoint at) {
     follow(corner + finger);
     if (drag) mouseRelease();
   });
+  cell.onCancel([this] {
+    if (drag) letGo();
+  });
 }
 
 std::optional<GridPoint> WordSearchBoard::findGridPoint(Point at) const {
@@ -114,14 +117,18 @@ void WordSearchBoard::overLetter(GridPoint cell) {
 
 void WordSearchBoard::mouseRelease() {
   const Drag ended = *drag;
-  drag.reset();
-  liveStroke.clear();
-  setup.tf_res->setText("");
-  call(setup.hooks.released);
+  letGo();
   if (!ended.endPoint || !isValidRange(ended.startPoint, *ended.endPoint)) return;
 
   const Selection run = puzzle.getSelectedWord(ended.startPoint, *ended.endPoint);
   if (const auto word = puzzle.checkWord(run.letters)) foundWord(*word, run);
+}
+
+void WordSearchBoard::letGo() {
+  drag.reset();
+  liveStroke.clear();
+  setup.tf_res->setText("");
+  call(setup.hooks.released);
 }
 
 void WordSearchBoard::foundWord(const std::string& word, const Selection& run) {

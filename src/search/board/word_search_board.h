@@ -73,6 +73,8 @@ class WordSearchBoard : public Clip {
   void reach(Point finger);
   void overLetter(GridPoint cell);
   void mouseRelease();
+  // Drops the run being dragged without taking it.
+  void letGo();
   void foundWord(const std::string& word, const Selection& run);
   void drawOutline(Drawing& layer, const Selection& run);
 

@@ -229,6 +229,9 @@ TEST_F(Game, TheClockStandsInThePauseAndEndsTheGame) {
   player.tap("g2.btnQuit");
   EXPECT_TRUE(player.sees("mcExit"));
   player.wait(80'000);
+  EXPECT_EQ(player.number("tf_limit"), 80) << "the clock waits under the exit dialog";
+  player.tap("mcExit.btn2");
+  player.wait(80'000);
   EXPECT_EQ(player.sendScore(), points);
 }
 
