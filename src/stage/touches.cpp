@@ -20,7 +20,7 @@ void Touches::handle(PointerEvent event, double nowMs) {
     if (down) cancel();
     ignoring = secondHalfOfDoubleTap(event.at, nowMs);
   }
-  if (event.kind == Kind::up && changedAt) lastChange = Change{*std::exchange(changedAt, {}), nowMs};
+  if (event.kind == Kind::up && changedAt) changed(*std::exchange(changedAt, {}), nowMs);
   if (ignoring) {
     if (event.kind == Kind::up) ignoring = false;
     return;
@@ -35,15 +35,22 @@ void Touches::handle(PointerEvent event, double nowMs) {
   if (event.kind == Kind::up && down) {
     Clip* const screen = topCover();
     lift();
-    if (topCover() != screen) lastChange = Change{at, nowMs};
+    if (topCover() != screen) changed(at, nowMs);
   }
   if (event.kind == Kind::up && event.finger) leave();
 }
 
 bool Touches::secondHalfOfDoubleTap(Point spot, double nowMs) const { return untilHeard(spot, nowMs) > 0; }
 
+void Touches::changed(Point spot, double nowMs) {
+  Clip* const screen = topCover();
+  lastChange = Change{spot, nowMs, screen ? Ref<>(*screen) : Ref<>()};
+}
+
+// Once something else has changed the screen again, a tap is meant for what it shows.
 double Touches::untilHeard(Point spot, double nowMs) const {
   if (!lastChange || distance(spot, lastChange->at) >= doubleTapReach) return 0;
+  if (lastChange->screen.get() != topCover()) return 0;
   return std::max(lastChange->ms + doubleTapMs - nowMs, 0.0);
 }
 

@@ -29,12 +29,14 @@ class Touches {
   struct Change {
     Point at;
     double ms;
+    Ref<> screen;  // the topmost cover that the change brought
   };
 
   static Clip* hitTest(Clip& clip, Point inParent);
   static void findCover(Clip& clip, Clip*& cover);
   Clip* topCover() const;
   bool secondHalfOfDoubleTap(Point at, double nowMs) const;
+  void changed(Point spot, double nowMs);
 
   void hover();
   void press();

@@ -106,7 +106,16 @@ export class Phone {
 
   async tap(names) {
     const {x, y, width, height} = await this.place(names);
+    await this.aim(names);
     await this.page.touchscreen.tap(x + width / 2, y + height / 2);
+  }
+
+  // Waits, as a player does, until a screen that has just changed beneath the clip can be seen.
+  async aim(names) {
+    const {box} = await this.clip(names);
+    const [x, y] = [box[0] + box[2] / 2, box[1] + box[3] / 2];
+    const ms = await this.page.evaluate(([x, y]) => window.verbolina.untilHeard(x, y), [x, y]);
+    if (ms > 0) await this.page.waitForTimeout(ms + 20);
   }
 
   // The browser's Back, which the app answers and then undoes.

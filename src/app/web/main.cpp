@@ -26,4 +26,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* app_tree() {
   return tree.c_str();
 }
 
+// The page offers this as `verbolina.untilHeard(x, y)`.
+extern "C" EMSCRIPTEN_KEEPALIVE double app_untilHeard(double x, double y) { return app().untilHeard({x, y}); }
+
 int main() { web::run(app()); }

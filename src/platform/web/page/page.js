@@ -63,8 +63,12 @@ async function runProgram() {
   const script = new Blob([page.files.get('verbolina.js')], {type: 'text/javascript'});
   const {default: createProgram} = await import(URL.createObjectURL(script));
   const program = await createProgram({page, wasmBinary: page.files.get('verbolina.wasm'), locateFile: String});
-  // What is on the screen, for tests to look at. Nothing can be changed through it.
-  window.verbolina = Object.freeze({tree: () => program.UTF8ToString(program._app_tree())});
+  // What is on the screen, and how long until a tap at a spot acts on it, for tests to look at. Nothing can be
+  // changed through it.
+  window.verbolina = Object.freeze({
+    tree: () => program.UTF8ToString(program._app_tree()),
+    untilHeard: (x, y) => program._app_untilHeard(x, y),
+  });
 }
 
 // Keeps this build in the browser, so that the next start needs no network. Browsers allow it only on

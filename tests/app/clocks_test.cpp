@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "player/player.h"
+
+namespace verbolina {
+namespace {
+
+// A game with a clock, from its menu to a running clock.
+struct TimedGame {
+  int number;
+  std::vector<std::string> start;  // a tap of each; a name after "?" is tapped only when it shows
+  const char* clock;
+  double settleMs = 2500;  // until the clock has begun and any opening has ended
+};
+
+class EveryTimedGame : public testing::TestWithParam<TimedGame> {
+ protected:
+  void SetUp() override {
+    player.open(GetParam().number);
+    for (const std::string& button : GetParam().start) {
+      player.wait(600);  // for each panel to come in
+      if (button[0] != '?')
+        player.tap(button);
+      else if (player.sees(button.substr(1)))
+        player.tap(button.substr(1));
+    }
+    player.wait(GetParam().settleMs);
+  }
+
+  std::string clock() { return player.text(GetParam().clock); }
+
+  Player player;
+};
+
+TEST_P(EveryTimedGame, WaitsUnderTheExitDialogAndIsHiddenThere) {
+  const std::string shown = clock();
+  player.back();
+  player.wait(10'000);
+  ASSERT_TRUE(player.sees("mcExit"));
+  player.shot(numbered("exit-over-g", GetParam().number));
+  const ClipInfo dialog = player.clip("mcExit.bc");
+  const std::uint32_t ground = player.driver().frame().pixel(4, 4);
+  for (const Point spot : {Point{195, 60}, Point{195, dialog.box.bottom() + 40}, Point{60, 600}})
+    EXPECT_EQ(player.driver().frame().pixel(int(2 * spot.x), int(2 * spot.y)), ground)
+        << "the game shows at " << spot.x << ", " << spot.y;
+
+  player.tap("mcExit.btn2");
+  EXPECT_EQ(clock(), shown) << "the clock ran under the exit dialog";
+  player.wait(2000);
+  EXPECT_NE(clock(), shown) << "the clock goes on once the game is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EveryTimedGame,
+                         testing::Values(TimedGame{1, {"btnFast", "efekt.btnStart"}, "tf_time"},
+                                         TimedGame{2, {"mcModes.btn5"}, "tf_limit"},
+                                         TimedGame{3, {"btnLimited2"}, "tf_limit"},
+                                         TimedGame{5, {"btnTime", "howto.btnStart"}, "tf_limit"},
+                                         TimedGame{6, {"g6.btn2", "btnStart"}, "tf_time"},
+                                         TimedGame{8, {"g8.b1", "?btnPlay"}, "mcLimit.tf"},
+                                         TimedGame{9, {"g9.btn1"}, "tf_limit"},
+                                         TimedGame{11, {"g11.btn2", "mod.btnPress"}, "tf_time"},
+                                         TimedGame{12, {"deska7"}, "tf_limit"}),
+                         [](const auto& info) { return numbered("g", info.param.number); });
+
+}  // namespace
+}  // namespace verbolina
