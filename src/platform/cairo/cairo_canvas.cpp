@@ -304,10 +304,12 @@ void CairoCanvas::drawText(std::string_view text, Point start, Font font, double
   if (!drawable()) return;
   setColor(color);
   for (const char32_t character : decodeUtf8(text)) {
+    const auto shown = typefaces.shown(font, character);
+    if (!shown) continue;
     const auto glyph =
-        typefaces.glyph(font, character, toPixels * Transform{size, 0, 0, size, start.x, start.y});
+        typefaces.glyph(font, *shown, toPixels * Transform{size, 0, 0, size, start.x, start.y});
     stamp(glyph.stencil, glyph.pen);
-    start.x += size * typefaces.advance(font, character);
+    start.x += size * typefaces.advance(font, *shown);
   }
 }
 

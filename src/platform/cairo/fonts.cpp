@@ -11,7 +11,9 @@ CairoFonts::~CairoFonts() = default;
 
 double CairoFonts::width(std::string_view text, Font font, double size) {
   double ems = 0;
-  for (const char32_t character : decodeUtf8(text)) ems += typefaces->advance(font, character);
+  for (const char32_t character : decodeUtf8(text)) {
+    if (const auto shown = typefaces->shown(font, character)) ems += typefaces->advance(font, *shown);
+  }
   return ems * size;
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/glyphs.h"
 #include "platform/native/assets.h"
 
 namespace verbolina {
@@ -55,6 +56,11 @@ Typefaces::Face Typefaces::load(const char* file) const {
     throw std::runtime_error("cannot read the font " + path.string());
   }
   return {Owned<FT_FaceRec, FT_Done_Face>(outlines)};
+}
+
+std::optional<char32_t> Typefaces::shown(Font font, char32_t character) {
+  const FT_Face outlines = face(font).outlines.get();
+  return shownAs(character, [outlines](char32_t each) { return FT_Get_Char_Index(outlines, each) != 0; });
 }
 
 double Typefaces::advance(Font font, char32_t character) {

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/cairo/stencil.h"
@@ -21,6 +22,8 @@ class Typefaces {
 
   Typefaces();
 
+  // What to draw for a character of a text (see `shownAs`).
+  std::optional<char32_t> shown(Font font, char32_t character);
   // In ems.
   double advance(Font font, char32_t character);
   // `toPixels` maps the em square, with the pen at its origin.

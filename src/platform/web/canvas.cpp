@@ -1,7 +1,9 @@
 #include "platform/web/canvas.h"
 
 #include <algorithm>
+#include <array>
 
+#include "platform/glyphs.h"
 #include "platform/utf8.h"
 
 namespace verbolina::web {
@@ -29,6 +31,26 @@ constexpr double textSize = 100;
 
 void pass(const Transform& t) { js_setTransform(t.a, t.b, t.c, t.d, t.e, t.f); }
 
+// The characters of the page's fonts: the subsets that the site is built with, less U+FFFD, which Inter
+// lacks.
+bool fontHas(Font font, char32_t character) {
+  static constexpr std::array<std::pair<char32_t, char32_t>, 7> latin{{{0x20, 0x7E},
+                                                                       {0xA0, 0x17F},
+                                                                       {0x2010, 0x2027},
+                                                                       {0x2030, 0x203A},
+                                                                       {0x20AC, 0x20AC},
+                                                                       {0x2190, 0x2195},
+                                                                       {0x2212, 0x2212}}};
+  if (font == Font::icons) return 0xE000 <= character && character <= 0xF8FF;
+  return std::any_of(latin.begin(), latin.end(), [character](const auto& range) {
+    return range.first <= character && character <= range.second;
+  });
+}
+
+std::optional<char32_t> shown(Font font, char32_t character) {
+  return shownAs(character, [font](char32_t each) { return fontHas(font, each); });
+}
+
 // A mask on whole pixels needs no smoothing, which every shape under it would pay for.
 Rect onWholePixels(Rect rect) {
   return {std::round(rect.x), std::round(rect.y), std::round(rect.width), std::round(rect.height)};
@@ -42,7 +64,10 @@ double WebFonts::width(std::string_view text, Font font, double size) {
   double sum = 0;
   for (const char32_t character : decodeUtf8(text)) {
     const auto [entry, isNew] = advances.try_emplace({font, character});
-    if (isNew) entry->second = js_advance(character, font, textSize) / textSize;
+    if (isNew) {
+      const auto drawn = shown(font, character);
+      entry->second = drawn ? js_advance(*drawn, font, textSize) / textSize : 0;
+    }
     sum += entry->second;
   }
   return sum * size;
@@ -120,7 +145,12 @@ void WebCanvas::drawText(std::string_view text, Point start, Font font, double s
   blank.reset();
   transformPassed = false;
   pass(toPixels * Transform{size / textSize, 0, 0, size / textSize, start.x, start.y});
-  js_drawText(text.data(), text.size(), font, textSize, color.rgb, color.alpha);
+  std::u32string drawn;
+  for (const char32_t character : decodeUtf8(text)) {
+    if (const auto each = shown(font, character)) drawn += *each;
+  }
+  const std::string line = encodeUtf8(drawn);
+  js_drawText(line.data(), line.size(), font, textSize, color.rgb, color.alpha);
 }
 
 void WebCanvas::drawImage(const Image& image, Rect rect, double alpha) {

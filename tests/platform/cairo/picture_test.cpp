@@ -141,6 +141,30 @@ TEST_F(Drawing, TextIsAsWideAsMeasuredAndTurnsWithTheTransform) {
   EXPECT_NEAR(turned.bottom(), level.right(), 0.5);
 }
 
+// A nickname may hold anything; none of it may draw as the box of a missing glyph, or turn the line around.
+TEST_F(Drawing, ALetterThatTheFontLacksIsAQuestionMarkAndAControlIsNothing) {
+  const auto write = [&](const std::string& text) {
+    paint([&](Canvas& canvas) {
+      canvas.setTransform({1, 0, 0, 1, 100, 100});
+      canvas.drawText(text, {}, Font::bold, 40, white);
+    });
+    std::vector<std::uint32_t> pixels;
+    for (double x = 100; x < 300; x += 0.5) {
+      for (double y = 50; y < 110; y += 0.5) pixels.push_back(at(x, y));
+    }
+    return std::pair{pixels, fonts.width(text, Font::bold, 40)};
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"A\uFFFDB", "A?B"},       // what stands in for broken UTF-8
+      {"A\u202EBC", "ABC"},      // the right-to-left override
+      {"A\u200B\u2066B", "AB"},  // a zero-width space and an isolate
+      {"A\u05D0\U0001F600", "A??"}, {"A\x7F\u0085", "A"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(write(text), write(shown)) << text;
+  EXPECT_EQ(fonts.width("\u202E", Font::icons, 40), 0);
+  EXPECT_EQ(fonts.width("A", Font::icons, 40), 0) << "the icons have no question mark";
+}
+
 enum class Format { png, jpeg, bitmap };
 
 // A picture in half-transparent red, where the format has transparency.
