@@ -51,6 +51,9 @@ class Module : public Screens {
 
   // Called when the leaderboard overlay closes over a screen with a `btnSubmit`.
   virtual void checkTotal() {}
+  // What the module's menu calls the mode or difficulty of its board `gameMode`, for the board's heading;
+  // empty for a board that has no name of its own.
+  virtual std::string modeName(int /*gameMode*/) const { return {}; }
 
   // What the pieces of `promo/` ask of the module that holds them. Each module offers only some of it.
 
@@ -87,6 +90,12 @@ class Module : public Screens {
   Color groundColor = palette::background;
   Backdrop* backdrop = nullptr;
 };
+
+// The title of row `number`, from 1, of a module's table of modes; empty if there is no such row.
+template <class Rows>
+std::string titleOf(const Rows& rows, int number) {
+  return number >= 1 && number <= std::ssize(rows) ? std::string(std::data(rows)[number - 1].title) : "";
+}
 
 // A row of the table from which the host makes modules.
 struct ModuleEntry {

@@ -11,6 +11,12 @@ const Mode& modeOf(std::span<const Mode> modes, int number) {
                        [number](const Mode& mode) { return mode.number == number; });
 }
 
+std::string modeTitle(std::span<const Mode> modes, int number) {
+  const auto mode =
+      std::find_if(modes.begin(), modes.end(), [number](const Mode& each) { return each.number == number; });
+  return mode == modes.end() ? "" : mode->title;
+}
+
 void addModeRule(Clip& panel, const Mode& mode) {
   const double room = panel.width() - 100;
   Slab& badge = panel.add<Slab>("", Rect::around({44, panel.height() / 2}, 56, 60), mode.color);

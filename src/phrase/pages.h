@@ -22,6 +22,8 @@ struct Mode {
 
 // The row of this number, which must be there.
 const Mode& modeOf(std::span<const Mode> modes, int number);
+// The title of the row of this number; empty if there is none.
+std::string modeTitle(std::span<const Mode> modes, int number);
 
 // Fills a panel with the mode's icon, title and rule.
 void addModeRule(Clip& panel, const Mode& mode);

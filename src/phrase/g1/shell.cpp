@@ -264,4 +264,6 @@ void G1Shell::addWords() {
   });
 }
 
+std::string G1Shell::modeName(int board) const { return phrase::modeTitle(modes, board); }
+
 }  // namespace verbolina::g1

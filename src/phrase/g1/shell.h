@@ -15,6 +15,8 @@ class G1Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   void saveGame();
   void exitGame() { gotoScreen("over"); }
   // Drops the mode's saved game and counts down to a new one.

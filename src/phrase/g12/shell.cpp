@@ -177,4 +177,8 @@ void G12Shell::over() {
       .onDown(goes("intro"));
 }
 
+std::string G12Shell::modeName(int board) const {
+  return board >= 1 && board <= boardCount ? numbered("MŘÍŽKA ", board) : "";
+}
+
 }  // namespace verbolina::g12

@@ -12,6 +12,8 @@ class G12Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   int best(int board) const { return sopic.number(numbered("best", board)); }
 
   std::string nick() const override { return storedNick(); }

@@ -173,4 +173,6 @@ void G3Shell::addScore(int score) {
              Align::right);
 }
 
+std::string G3Shell::modeName(int board) const { return phrase::modeTitle(types, board); }
+
 }  // namespace verbolina::g3

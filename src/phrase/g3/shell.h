@@ -16,6 +16,8 @@ class G3Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   // Only a game of this type can be saved.
   bool isClassic() const;
 

@@ -238,4 +238,13 @@ void G4Shell::over() {
   mcWords.btnExit2.onDown(clicking([&mcWords] { mcWords.sendAway(); }));
 }
 
+std::string G4Shell::modeName(int board) const {
+  if (board == totalMode) return "CELKEM";
+  const auto& boards = phrase::g4Boards();
+  for (std::size_t index = 0; index < boards.size(); ++index) {
+    if (boards[index].id == board) return numbered("DESKA ", static_cast<int>(index) + 1);
+  }
+  return {};
+}
+
 }  // namespace verbolina::g4

@@ -12,6 +12,8 @@ class G4Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   void checkTotal() override;
   // On the board shown.
   int best() const { return sopic.number(numbered("g", shown().id)); }

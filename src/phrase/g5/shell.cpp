@@ -135,4 +135,6 @@ void G5Shell::over() {
   addFinalScore(*this, score, info.accent);
 }
 
+std::string G5Shell::modeName(int board) const { return phrase::modeTitle(modes, board); }
+
 }  // namespace verbolina::g5

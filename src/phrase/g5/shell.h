@@ -12,6 +12,8 @@ class G5Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   // A handler that knocks after it has acted.
   Action clickButton(Action action);
   void startGame();

@@ -167,4 +167,8 @@ void G14Shell::game() {
   gameMute->raise();
 }
 
+std::string G14Shell::modeName(int board) const {
+  return board >= 1 && board <= static_cast<int>(modes.size()) ? modeLook(board).label : "";
+}
+
 }  // namespace verbolina::g14

@@ -16,6 +16,8 @@ class G14Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   std::optional<SavedGame> savedGame(int mode) const;
   // These act on the mode being played.
   void saveGame(int level);

@@ -147,4 +147,10 @@ void G15Shell::over() {
   gotoScreen("menu");
 }
 
+std::string G15Shell::modeName(int board) const {
+  const int mode = (board - 1) % 3 + 1, difficulty = (board - 1) / 3;
+  if (board < 1 || difficulty >= static_cast<int>(std::size(difficultyLooks))) return {};
+  return modeLook(mode).label + " · " + difficultyLooks[difficulty].name;
+}
+
 }  // namespace verbolina::g15

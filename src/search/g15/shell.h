@@ -14,6 +14,8 @@ class G15Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   // From 1 to 3.
   int diff() const;
   bool getRelax() const { return gameMode == 3; }

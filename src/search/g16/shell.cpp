@@ -6,6 +6,11 @@
 #include "ui/column.h"
 
 namespace verbolina::g16 {
+namespace {
+
+constexpr const char *pointsTitle = "NA BODY", *relaxTitle = "RELAX";
+
+}  // namespace
 
 struct WordSearchG16::ModeButton {
   Mode mode;
@@ -44,9 +49,9 @@ void WordSearchG16::menu() {
   if (sopic.number("lang") != czechList) sopic.set("lang", czechList);
   addMenuHead();
   addModeButton(layout::band(214, 82),
-                {pointsMode, "btnStart", "btnRes", "NA BODY", Icon::timer, palette::yellow});
+                {pointsMode, "btnStart", "btnRes", pointsTitle, Icon::timer, palette::yellow});
   addModeButton(layout::band(308, 82),
-                {relaxMode, "btnRelax", "btnRes99", "RELAX", Icon::spa, palette::mint});
+                {relaxMode, "btnRelax", "btnRes99", relaxTitle, Icon::spa, palette::mint});
 
   Box& panel = addPanel(*this, layout::band(414, 264));
   Column& how = panel.add<Column>("", panel.area(), panel.area().inset(12), Align::left);
@@ -99,6 +104,10 @@ void WordSearchG16::over() {
   // rest they were handed by the games before.
   ScoreHandOff(before).hand(hlavni, total);
   gotoScreen("exitMenu");
+}
+
+std::string WordSearchG16::modeName(int board) const {
+  return board == pointsMode.board ? pointsTitle : board == relaxMode.board ? relaxTitle : "";
 }
 
 }  // namespace verbolina::g16

@@ -13,6 +13,8 @@ class WordSearchG16 : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   // `points` is what the game adds to the total of its mode.
   void endGame(int points);
 

@@ -96,4 +96,9 @@ void WordSearchWordFill::gameover() {
   hlavni.saveScore(score);
 }
 
+std::string WordSearchWordFill::modeName(int board) const {
+  // Its one board keeps running totals.
+  return board == 1 ? "CELKEM" : "";
+}
+
 }  // namespace verbolina::g7

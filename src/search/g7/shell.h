@@ -12,6 +12,8 @@ class WordSearchWordFill : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   Button& addBackgroundButton(Rect box);
   void endGame(int points);
 

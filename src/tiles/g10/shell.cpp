@@ -148,4 +148,6 @@ void G10Shell::over() {
   addAgainAndMenu(*this, clicksTo("game"), clicksTo("menu"));
 }
 
+std::string G10Shell::modeName(int board) const { return titleOf(difficulties, board); }
+
 }  // namespace verbolina::g10

@@ -23,6 +23,8 @@ class G10Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   const Difficulty& difficulty() const;
   void howto();
   // A handler that clicks and goes to a screen.

@@ -113,4 +113,6 @@ void G11Shell::exit() {
   add<G11ReturnAnimation>("", *child("logo"));
 }
 
+std::string G11Shell::modeName(int board) const { return titleOf(modes, board); }
+
 }  // namespace verbolina::g11

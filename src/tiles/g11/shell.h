@@ -12,6 +12,8 @@ class G11Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   // Of the game being played.
   const Mode& mode() const { return modes[gameMode - 1]; }
 

@@ -135,4 +135,10 @@ void G2Shell::addDuelResult() {
   addStats(*this, {{"tf_s1", "HRÁČ 1", std::to_string(s1)}, {"tf_s2", "HRÁČ 2", std::to_string(s2)}});
 }
 
+std::string G2Shell::modeName(int board) const {
+  const auto mode =
+      std::find_if(modes.begin(), modes.end(), [board](const Mode& each) { return each.number == board; });
+  return mode == modes.end() ? "" : lookOf(*mode).title;
+}
+
 }  // namespace verbolina::g2

@@ -22,6 +22,8 @@ class G2Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   std::string nick() const override { return storedNick(); }
   void saveNick(const std::string& name) override { sopic.set("nick", name); }
   void closeLeaderboard() override;

@@ -149,4 +149,8 @@ void G6Shell::addBestWord() {
   addBlocks(*this, row, {found.front().word});
 }
 
+std::string G6Shell::modeName(int board) const {
+  return board >= 1 && board <= static_cast<int>(modes.size()) ? modeChoice(board).title : "";
+}
+
 }  // namespace verbolina::g6

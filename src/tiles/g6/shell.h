@@ -14,6 +14,8 @@ class G6Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   int bckind() const;
   // The next background.
   void setBc();

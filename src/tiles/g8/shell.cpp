@@ -234,4 +234,10 @@ void G8Shell::addBoards() {
   }
 }
 
+std::string G8Shell::modeName(int board) const {
+  const int mode = (board - 1) % modeCount, difficulty = (board - 1) / modeCount;
+  if (board < 1 || difficulty >= difficultyCount) return {};
+  return modeChoices[mode].title + std::string(" · ") + difficulties[difficulty];
+}
+
 }  // namespace verbolina::g8

@@ -23,6 +23,8 @@ class G8Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   int diff() const;
   int styl() const;
   const Choice& modeChoice() const;

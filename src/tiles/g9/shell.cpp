@@ -144,4 +144,6 @@ void G9Shell::over() {
   addAgainAndMenu(*this, goes("game"), goes("menu"));
 }
 
+std::string G9Shell::modeName(int board) const { return titleOf(modes, board); }
+
 }  // namespace verbolina::g9

@@ -12,6 +12,8 @@ class G9Shell : public Shell {
 
   static void picture(Clip& frame);
 
+  std::string modeName(int board) const override;
+
   bool getRelax() const { return gameMode == 2; }
   void finish(int points, const FoundWords& words);
 
