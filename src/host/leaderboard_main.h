@@ -13,6 +13,7 @@ class leaderboardMain : public LeaderboardPanel {
 
  private:
   LeaderboardKey key() const override { return host.key(); }
+  const Module* game() const override { return host.module(); }
   std::string nick() const override { return host.nick(); }
   void saveNick(const std::string& name) override { host.saveNick(name); }
   bool consented() const override { return host.sopic.number("consent") == 1; }

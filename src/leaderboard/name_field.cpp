@@ -3,6 +3,9 @@
 #include <cctype>
 
 #include "common/text.h"
+#include "leaderboard/protocol.h"
+#include "platform/glyphs.h"
+#include "platform/utf8.h"
 #include "ui/button.h"
 
 namespace verbolina {
@@ -17,6 +20,11 @@ NameField::NameField(Rect box, const std::string& name, Device& device, bool res
 
 NameField::~NameField() { showKeyboard(false); }
 
+void NameField::append(std::string_view letters) {
+  const int room = maxNickLetters - letterCount(text());
+  if (room > 0) setText(text() + firstLetters(letters, room));
+}
+
 void NameField::erase() { setText(firstLetters(text(), letterCount(text()) - 1)); }
 
 void NameField::showKeyboard(bool shown) {
@@ -25,9 +33,9 @@ void NameField::showKeyboard(bool shown) {
 }
 
 bool NameField::typed(std::string_view letters) {
-  for (const std::string& letter : lettersOf(letters)) {
-    const auto first = static_cast<unsigned char>(letter[0]);
-    if (restricted ? first < 0x80 && std::isalnum(first) : first >= ' ') append(letter);
+  for (const char32_t letter : decodeUtf8(letters)) {
+    if (restricted ? letter < 0x80 && std::isalnum(static_cast<int>(letter)) : !invisible(letter))
+      append(encodeUtf8(letter));
   }
   return true;
 }

@@ -5,14 +5,16 @@
 
 namespace verbolina {
 
-// A text field that the device's keyboard types into.
+// A text field that the device's keyboard types into, up to `maxNickLetters` letters.
 class NameField : public TextField {
  public:
-  // With `restricted` it takes only a-z, A-Z and 0-9 from that keyboard. Its Enter key runs `enter`.
+  // With `restricted` it takes only a-z, A-Z and 0-9 from that keyboard, and otherwise all that can be seen.
+  // Its Enter key runs `enter`.
   NameField(Rect box, const std::string& name, Device& device, bool restricted, Action enter);
   ~NameField() override;
 
-  void append(std::string_view letters) { setText(text() + std::string(letters)); }
+  // What would make the name longer than a nickname may be is left out.
+  void append(std::string_view letters);
   void erase();
   void showKeyboard(bool shown);
 

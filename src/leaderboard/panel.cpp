@@ -11,17 +11,53 @@ constexpr Rect band(double y, double height) { return {20, y, panelWidth - 40, h
 
 }  // namespace
 
+std::string boardName(LeaderboardKey key, const Module* game) {
+  if (key.gameID == LeaderboardKey::overallID) return "BODY ZE VŠECH HER";
+  if (!game || game->gameID != key.gameID) return "ŽEBŘÍČEK";
+  std::string mode = game->modeName(key.gameMode);
+  if (mode.empty() && key.gameMode == LeaderboardKey::totalMode) mode = "CELKEM";
+  return mode.empty() ? game->info.title : game->info.title + std::string(" · ") + mode;
+}
+
 Entry::Entry(double rowWidth, int index, const BoardRow& row)
     : Clip({0, index * rowHeight, rowWidth, rowHeight}),
       bc(add<Box>("bc", area().inset(0, 2), {palette::quiet.faded(0.45), 12})) {
   constexpr Color medals[] = {palette::yellow, palette::white, palette::orange};
   const Color place = index < 3 ? medals[index] : palette::quietText;
-  add<TextField>("tf_id", {8, 0, 50, rowHeight},
+  add<TextField>("tf_id", {6, 0, 46, rowHeight},
                  {(index < 9 ? "0" : "") + std::to_string(index + 1) + ".", 18, place});
-  add<TextField>("tf_nick", {64, 0, rowWidth - 176, rowHeight},
-                 {.text = upper(row.nick), .size = 18, .align = Align::left});
-  add<TextField>("tf_score", {rowWidth - 106, 0, 92, rowHeight},
+  const Rect nickBox{56, 0, rowWidth - 56 - 8 - scoreWidth - 12, rowHeight};
+  add<TextField>(
+      "tf_nick", nickBox,
+      {.text = rowNick(row.nick, nickBox.width), .size = 18, .align = Align::left, .lineHeight = 1.15});
+  add<TextField>("tf_score", {nickBox.right() + 8, 0, scoreWidth, rowHeight},
                  {row.score, 18, palette::yellow, Font::bold, Align::right});
+}
+
+std::string Entry::rowNick(const std::string& nick, double width) {
+  static_assert(smallestSize * LeaderboardPanel::shownScale >= 11, "the look's smallest text");
+  const std::string capitals = upper(nick);
+  const std::vector<std::string> letters = lettersOf(capitals);
+  const int count = static_cast<int>(letters.size());
+  const int oneLine = static_cast<int>(width / (widestLetter * smallestSize));
+  if (count <= oneLine) return capitals;
+
+  // Two lines, parted at the space nearest the middle that leaves both short enough, or else mid-word.
+  int split = count / 2;
+  bool atSpace = false;
+  for (int at = 1; at + 1 < count; ++at) {
+    const bool nearer = !atSpace || std::abs(2 * at - count) < std::abs(2 * split - count);
+    if (letters[at] == " " && std::max(at, count - at - 1) <= oneLine && nearer) {
+      split = at;
+      atSpace = true;
+    }
+  }
+  const auto join = [&letters](int from, int to) {
+    std::string line;
+    for (int at = from; at < to; ++at) line += letters[at];
+    return line;
+  };
+  return join(0, split) + "\n" + join(split + (atSpace ? 1 : 0), count);
 }
 
 // Stands in for the rows while there are none: state 1 loading, 2 failed, 3 an empty board.
@@ -55,18 +91,19 @@ LeaderboardPanel::LeaderboardPanel(const Services& services, NameEntryRules rule
   setBox(Rect::around(stageArea.centre(), panelWidth, panelHeight)).setScale(shownScale);
 }
 
-void LeaderboardPanel::beginStep(int step, const std::string& closeName) {
+void LeaderboardPanel::beginStep(int step, const std::string& closeName, const char* caption) {
   removeChildren();
   setState(step);
   add<Backdrop>("blocker", palette::dim);
   add<Box>("bc", area(), {palette::panel, 26});
   add<Button>(closeName, {panelWidth - 66, 14, 52, 54}, {.icon = Icon::close}).onDown([this] { close(); });
+  add<TextField>("", {80, 12, panelWidth - 160, 20}, {caption, 15, palette::quietText, Font::plain});
+  add<TextField>("tf_heading", {80, 34, panelWidth - 160, 32}, {boardName(key(), game()), 23});
 }
 
 void LeaderboardPanel::askName(int score) {
   scoreToSend = score;
-  beginStep(1, "btnClose2");
-  add<TextField>("", {80, 14, panelWidth - 160, 52}, {"TVOJE SKÓRE", 16, palette::quietText, Font::plain});
+  beginStep(1, "btnClose2", "TVOJE SKÓRE");
   add<TextField>("score", band(72, 76), {std::to_string(score), 68, palette::yellow});
   add<TextField>("", band(170, 24), {"PŘEZDÍVKA", 15, palette::quietText, Font::plain});
   add<Box>("", band(202, 64), {palette::paper});
@@ -123,9 +160,8 @@ void LeaderboardPanel::finalSubmit() {
 
 void LeaderboardPanel::showResults() {
   constexpr const char* tabNames[] = {"CELKOVĚ", "DNES", "VČERA"};
-  beginStep(2, "btnClose");
+  beginStep(2, "btnClose", "ŽEBŘÍČEK");
   add<Glyph>("", {20, 22, 36, 36}, {Icon::emoji_events, palette::yellow});
-  add<TextField>("tf_heading", {80, 14, panelWidth - 160, 52}, {"ŽEBŘÍČEK", 26});
   for (const Period period : {Period::allTime, Period::today, Period::yesterday}) {
     const int index = static_cast<int>(period);
     Button& tab =

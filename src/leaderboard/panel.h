@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/module.h"
 #include "common/services.h"
 #include "common/web_request.h"
 #include "leaderboard/name_field.h"
@@ -12,12 +13,22 @@ namespace verbolina {
 // A row of a board.
 class Entry : public Clip {
  public:
-  static constexpr double rowHeight = 46;
+  static constexpr double rowHeight = 46, scoreWidth = 100;
 
   Entry(double rowWidth, int index, const BoardRow& row);
 
+  // In the panel's units, the smallest size of its text; and the width of Inter's widest capital, W, in ems.
+  static constexpr double smallestSize = 13, widestLetter = 1.07;
+
+  // The nickname in capitals, on two lines where a line of `width` would shrink it below `smallestSize`.
+  static std::string rowNick(const std::string& nick, double width);
+
   Box& bc;
 };
+
+// The heading of a board: the game and what its menu calls the board's mode, or that the board counts all
+// games. `game` is the loaded module, if any.
+std::string boardName(LeaderboardKey key, const Module* game);
 
 // How name entry differs from panel to panel.
 struct NameEntryRules {
@@ -41,6 +52,8 @@ class LeaderboardPanel : public Clip {
 
  protected:
   virtual LeaderboardKey key() const = 0;
+  // The module whose boards these are, if one is loaded.
+  virtual const Module* game() const = 0;
   virtual std::string nick() const = 0;
   virtual void saveNick(const std::string& name) = 0;
   virtual bool consented() const = 0;
@@ -59,7 +72,7 @@ class LeaderboardPanel : public Clip {
  private:
   class Indicator;
 
-  void beginStep(int step, const std::string& closeName);
+  void beginStep(int step, const std::string& closeName, const char* caption);
   void addConsent();
   void submitMe();
   void finalSubmit();

@@ -31,16 +31,16 @@ std::optional<std::vector<BoardRow>> parseBoard(const std::string& reply) {
   for (int i = 0; i < *cant; ++i) {
     const auto nick = form.find("nick" + std::to_string(i)), score = form.find("score" + std::to_string(i));
     if (nick == form.end() || score == form.end()) break;
-    rows.push_back({plainLine(nick->second), plainLine(score->second)});
+    rows.push_back({plainLine(nick->second, maxNickLetters), plainLine(score->second, maxScoreLetters)});
   }
   return rows;
 }
 
-std::string plainLine(const std::string& text) {
-  std::u32string letters = decodeUtf8(text).substr(0, 2 * maxNickLetters);
+std::string plainLine(const std::string& text, int letters) {
+  std::u32string line = decodeUtf8(text).substr(0, letters);
   std::replace_if(
-      letters.begin(), letters.end(), [](char32_t c) { return c < U' '; }, U' ');
-  return encodeUtf8(letters);
+      line.begin(), line.end(), [](char32_t c) { return c < U' '; }, U' ');
+  return encodeUtf8(line);
 }
 
 }  // namespace verbolina

@@ -11,6 +11,8 @@
 namespace verbolina {
 
 inline constexpr int maxNickLetters = 20;
+// A score has at most ten digits and a sign.
+inline constexpr int maxScoreLetters = 11;
 
 // The numbers are the protocol's `datum`.
 enum class Period { allTime = 0, today = 1, yesterday = 2 };
@@ -25,7 +27,7 @@ Request boardRequest(const Settings& settings, LeaderboardKey key, Period period
 // The rows that the reply really holds, whatever its count claims; nothing if it is no board at all.
 std::optional<std::vector<BoardRow>> parseBoard(const std::string& reply);
 
-// A text from a server, made fit to be shown: one line of sound UTF-8 and of modest length.
-std::string plainLine(const std::string& text);
+// A text from a server, made fit to be shown: one line of sound UTF-8 of at most `letters` letters.
+std::string plainLine(const std::string& text, int letters = 2 * maxNickLetters);
 
 }  // namespace verbolina

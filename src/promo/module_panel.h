@@ -14,6 +14,7 @@ class leaderboard : public LeaderboardPanel {
 
  private:
   LeaderboardKey key() const override;
+  const Module* game() const override { return &module; }
   std::string nick() const override { return module.nick(); }
   void saveNick(const std::string& name) override { module.saveNick(name); }
   bool consented() const override;

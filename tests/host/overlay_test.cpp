@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "host/probe_module.h"
 #include "service/http/http_server.h"
 #include "support/stub_server.h"
@@ -47,21 +51,27 @@ TEST(Overlay, SendsTheLifetimeTotalOverHttpAndShowsItOnTheBoard) {
   EXPECT_EQ(player.text("tf_name"), "GUEST");
   EXPECT_FALSE(player.sees("consent"));
 
+  EXPECT_EQ(player.text("leader.tf_heading"), "BODY ZE VŠECH HER");
   for (const char* key : {"btnBack", "btn1", "btn2", "btn27"}) player.tap(key);
   player.app().type("ž a-7abcdefghijklmnopq");
+  EXPECT_EQ(player.text("tf_name"), "GUESQZa7abcdefghijkl") << "a name has at most 20 letters";
+  for (const char* key : {"btn2", "btn2"}) player.tap(key);
+  player.tap("btnBack");
+  player.tap("btn3");
   player.tap("leader.btnSubmit");
   player.wait(200);
   player.shot("leader-consent");
   player.app().type("x");
   player.tap("btnNo");
-  EXPECT_EQ(player.profile()["nick"].text(), "GUESQZa7abcdefghijklmnopq");
+  EXPECT_EQ(player.profile()["nick"].text(), "GUESQZa7abcdefghijkW");
   EXPECT_EQ(player.profile().number("consent"), 0);
 
   player.tap("leader.btnSubmit");
   player.tap("btnYes");
   EXPECT_EQ(player.profile().number("best"), 0) << "the service has not answered yet";
   player.wait(0);
-  EXPECT_THAT(player.texts("tf_nick"), ElementsAre("GUESQZA7ABCDEFGHIJKL"));
+  EXPECT_THAT(player.texts("tf_nick"), ElementsAre("GUESQZA7AB\nCDEFGHIJKW"));
+  EXPECT_EQ(player.text("leader.tf_heading"), "BODY ZE VŠECH HER");
   player.tap("leader.btn2");
   player.tap("leader.btn3");
   player.wait(0);
@@ -167,6 +177,109 @@ TEST(Overlay, WithNoStorePageThereIsNothingToShare) {
   player.wait(1000);
   EXPECT_TRUE(player.sees("leader.tf_name"));
   EXPECT_FALSE(player.sees("leader.btnShare"));
+}
+
+TEST(Overlay, EveryBoardSaysWhichItIs) {
+  const struct {
+    int game;  // 0: the app's own menu
+    std::vector<std::string> taps;
+    std::string heading;
+  } cases[] = {
+      {0, {"btnRes"}, "BODY ZE VŠECH HER"},
+      {2, {"mcModes.btnRes1"}, "SLOUPCE · PŘÍVAL"},
+      {2, {"g2.btnRes100"}, "SLOUPCE · CELKEM"},
+      {3, {"g3.res5"}, "ZORVEK · PATNÁCTKA"},
+      {4, {"g4.btnStart", "g4.btnRes"}, "HRACÍ DESKY · DESKA 1"},
+      {7, {"g7.btnRes"}, "OSTROVY · CELKEM"},
+      {8, {"g8.btnMenu", "g8.r3"}, "KARTY · SPRINT · LEHKÁ"},
+      {12, {"g12.btnNext", "g12.btnRes"}, "MŘÍŽKY · MŘÍŽKA 2"},
+      {13, {"g13.btnRes"}, "HLÁŠKY"},
+      {15, {"g15.d3", "g15.r3"}, "PŘESMYČKY · RELAX · TĚŽKÁ"},
+      {16, {"g16.btnRes99"}, "OSMISMĚRKA · RELAX"},
+  };
+  for (const auto& each : cases) {
+    Player player;
+    if (each.game != 0) player.open(each.game);
+    for (const std::string& path : each.taps) player.tap(path);
+    EXPECT_EQ(player.text("leader.tf_heading"), each.heading);
+  }
+}
+
+TEST(Overlay, NoTwoBoardsOfAGameLookAlike) {
+  Player player;
+  std::set<std::string> headings;
+  const auto heading = [&player, &headings] {
+    headings.insert(player.text("leader.tf_heading"));
+    player.back();
+  };
+  player.open(2);
+  for (int mode = 1; mode <= 7; ++mode) {
+    player.tap(numbered("mcModes.btnRes", mode));
+    heading();
+  }
+  player.tap("g2.btnRes100");
+  heading();
+  EXPECT_EQ(headings.size(), 8);
+
+  player.quit();
+  player.open(15);
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    for (int mode = 1; mode <= 3; ++mode) {
+      player.tap(numbered("g15.d", difficulty));
+      player.tap(numbered("g15.r", mode));
+      heading();
+    }
+  }
+  EXPECT_EQ(headings.size(), 8 + 9);
+}
+
+// Notes the smallest size, in stage units, at which each text is drawn.
+class TextSizes : public Canvas {
+ public:
+  std::map<std::string, double> smallest;
+
+  void setTransform(const Transform& transform) override { scale = std::hypot(transform.a, transform.b); }
+  void pushMask(Rect, double) override {}
+  void popMask() override {}
+  void fillRect(Rect, double, Color) override {}
+  void strokeRect(Rect, double, double, Color) override {}
+  void fillPolygon(std::span<const Point>, Color) override {}
+  void strokeLine(std::span<const Point>, double, LineCap, Color) override {}
+  void drawImage(const Image&, Rect, double) override {}
+  void drawText(std::string_view text, Point, Font, double size, Color) override {
+    const auto [entry, fresh] = smallest.try_emplace(std::string(text), size * scale);
+    entry->second = std::min(entry->second, size * scale);
+  }
+
+ private:
+  double scale = 1;
+};
+
+TEST(Overlay, RowsNeverShrinkBelowElevenUnits) {
+  StubServer server;
+  server.answer("/loadAir.php", {.body = "cant=5&nick0=WWWWWWWWWWWWWWWWWWWW&score0=2147483647"
+                                         "&nick1=Jaroslava%20Nov%C3%A1kov%C3%A1&score1=0000000000"
+                                         "&nick2=" +
+                                         std::string(40, 'M') + "&score2=" + std::string(40, '9') +
+                                         "&nick3=A%20WWWWWWWWWWWWWWWWWW&score3=1"
+                                         "&nick4=EVA&score4=7"});
+  Sender player(server.url());
+  player.back();
+  player.tap("btnRes");
+  player.wait(0);
+  player.shot("leader-long-rows");
+  EXPECT_THAT(player.texts("tf_nick"),
+              ElementsAre("WWWWWWWWWW\nWWWWWWWWWW", "JAROSLAVA\nNOVÁKOVÁ", "MMMMMMMMMM\nMMMMMMMMMM",
+                          "A WWWWWWWW\nWWWWWWWWWW", "EVA"));
+  EXPECT_EQ(player.texts("tf_score")[2], std::string(11, '9'));
+
+  TextSizes sizes;
+  player.app().draw(sizes);
+  for (const char* text : {"WWWWWWWWWW", "NOVÁKOVÁ", "MMMMMMMMMM", "A WWWWWWWW", "2147483647", "0000000000",
+                           "99999999999", "EVA"}) {
+    ASSERT_TRUE(sizes.smallest.contains(text)) << text;
+    EXPECT_GE(sizes.smallest[text], 11) << text;
+  }
 }
 
 }  // namespace
