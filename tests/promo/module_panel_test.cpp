@@ -61,6 +61,8 @@ class EachPanel : public Panel, public testing::WithParamInterface<Variant> {
 
 TEST_P(EachPanel, SendsForItsModuleAndKeepsTheScoreOnceAnswered) {
   EXPECT_EQ(player.text("tf_name"), "GUEST");
+  EXPECT_THAT(player.text("leader.tf_heading"),
+              testing::StartsWith(gameInfo(variant.module).title + std::string(" · ")));
   eraseName();
   player.app().type("Áda7");
   shot(numbered("panel-g", variant.module));
