@@ -54,11 +54,15 @@ void G3Shell::readColors() {
 
 void G3Shell::picture(Clip& frame) {
   phrase::BoardView& still =
-      phrase::addStill(frame, frame.area(), {5, 5, grid.connection},
-                       "T2 B1 E3 N Í2\nO A1 R1 K3 S\nL3 M2 V1 A1 D2\nE Ř3 O2 P Y3\nZ1 U T1 Á2 K", {},
-                       [](Tile& clip, const phrase::Tile& tile) { Colors{}.paint(clip, tile.kind + 1); });
+      phrase::addStill(frame, frame.area(), grid,
+                       "T2 B1 E3 N Í2 L\nO A1 R1 K3 S D2\nL3 M2 V1 A1 D2 O\nE Ř3 O2 P Y3 K1\n"
+                       "Z1 U T1 Á2 K M3\nJ3 I H2 N1 Ě S2",
+                       {}, [](Tile& clip, const phrase::Tile& tile) { Colors{}.paint(clip, tile.kind + 1); });
   still.whiteTrail = true;
-  still.showTrail({5, 6, 11, 12, 17}, palette::green);
+  // BARVA, in tiles of one colour.
+  still.showTrail(
+      {grid.cellAt(1, 0), grid.cellAt(1, 1), grid.cellAt(2, 1), grid.cellAt(2, 2), grid.cellAt(3, 2)},
+      palette::green);
 }
 
 bool G3Shell::isClassic() const { return gameType == classicType; }

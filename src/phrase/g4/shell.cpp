@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "phrase/fixed_boards.h"
 #include "phrase/g4/play.h"
 #include "phrase/pages.h"
 #include "tiles/results.h"
@@ -68,10 +69,15 @@ G4Shell::G4Shell(const ModuleContext& context)
 }
 
 void G4Shell::picture(Clip& frame) {
-  phrase::addStill(frame, frame.area(), {7, 7, phrase::Connection::neighbours},
-                   ". . R . . . .\nO . O E . . K\nT E D2 K . T S\nM S T E K3 Á A\nO2 Í I S N A Z\n"
-                   "D L N L V Í K\nĚ E A A O D3 A",
-                   {16, 24, 25, 31, 39}, dressBonus);
+  // A whole board, from whose top some words have gone; DESKA is being dragged.
+  const phrase::Grid& grid = phrase::g4Boards().front().board;
+  phrase::addStill(
+      frame, frame.area(), grid,
+      ". . R . . . .\nO . O E . . K\nT E D2 K . T S\nM S T E K3 Á A\nO2 Í I S N A Z\n"
+      "D L N L V Í K\nĚ E A A O D3 A\nT M S T R P3 O\nT Y K O N E J\nJ S L A D É R\n"
+      "Z E2 T É Z Y T",
+      {grid.cellAt(2, 2), grid.cellAt(3, 3), grid.cellAt(3, 4), grid.cellAt(4, 3), grid.cellAt(5, 4)},
+      dressBonus);
 }
 
 Action G4Shell::clicking(Action action) {

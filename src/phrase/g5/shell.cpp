@@ -63,9 +63,11 @@ G5Shell::G5Shell(const ModuleContext& context) : Shell(context, 289, "rategame",
 }
 
 void G5Shell::picture(Clip& frame) {
-  phrase::addStill(frame, frame.area(), {6, 6, grid.connection},
-                   "K O Ř T A S\nL E N D O P\nV Ý M Ě N A\nT A K O L Í\nS U R E Z N\nO D Á V I T",
-                   {2, 8, 14, 20, 26, 32});
+  phrase::Path word;
+  for (int column = 0; column < grid.columns; ++column) word.push_back(grid.cellAt(column, 2));
+  phrase::addStill(
+      frame, frame.area(), grid,
+      "K O Ř T A S\nL E N D O P\nV Ý M Ě N A\nT A K O L Í\nS U R E Z N\nO D Á V I T\nP Ě L Í K O", word);
 }
 
 Action G5Shell::clickButton(Action action) {

@@ -44,9 +44,11 @@ void G14Shell::picture(Clip& frame) {
   frame.add<SlotRow>("", Point{2, 4}, SlotRow::Look{"KOČKA", 0, 5, 24}).showFound();
   frame.add<SlotRow>("", Point{138, 4}, SlotRow::Look{"SLON", 1, 2, 24});
   frame.add<SlotRow>("", Point{248, 4}, SlotRow::Look{"MYŠ", 2, 3, 24}).showFound();
-  frame.add<search::Still>("", {0, 44, frame.width(), frame.height() - 44},
-                           {{"KTBLESN", "DOFANHO", "PCČUIZL", "JGEKTDS", "BRAHAFV", "MYŠLOCE"},
-                            {{{0, 5}, {2, 5}}, {{0, 0}, {4, 4}}}});
+  // A board of the easy levels, five letters square.
+  const double side = frame.height() - 44;
+  frame.add<search::Still>(
+      "", {(frame.width() - side) / 2, 44, side, side},
+      {{"KTBLS", "DOFAL", "PCČUO", "JGEKN", "MYŠHA"}, {{{0, 4}, {2, 4}}, {{0, 0}, {4, 4}}}});
 }
 
 std::optional<SavedGame> G14Shell::savedGame(int mode) const {

@@ -37,10 +37,16 @@ WordSearchG16::WordSearchG16(const ModuleContext& context) : Shell(context, 324,
 }
 
 void WordSearchG16::picture(Clip& frame) {
+  // The whole board, nine letters by eleven: five words found, POLE and OBLAK still to find.
+  const std::vector<std::string> rows{"SLUNCEKBJ", "DHFAWIORL", "UPVTEZLEX", "HGRĚMDOTP",
+                                      "ANIKZYPAO", "CJLESDUKL", "RTVOBNAEE", "MOSTXELŘD",
+                                      "KVĚTINAYR", "OBLAKQUCA", "ZMFEHWSNP"};
+  const double cell =
+      std::min(frame.width() / boardRules.puzzleSize, frame.height() / boardRules.puzzleSizeY);
   frame.add<search::Still>(
-      "", frame.area(),
-      {{"SLUNCEKB", "DHFAWIOR", "UPVTEZLE", "HGRĚMDOT", "ANIKZYPA", "CJLESDUK", "RTVOBNAE", "MOSTXELŘ"},
-       {{{0, 0}, {5, 0}}, {{1, 1}, {6, 6}}, {{0, 7}, {3, 7}}, {{7, 7}, {7, 4}}},
+      "", Rect::around(frame.area().centre(), cell * boardRules.puzzleSize, cell * boardRules.puzzleSizeY),
+      {rows,
+       {{{0, 0}, {5, 0}}, {{1, 1}, {6, 6}}, {{0, 7}, {3, 7}}, {{7, 7}, {7, 4}}, {{0, 8}, {6, 8}}},
        LineCap::square});
 }
 

@@ -27,9 +27,12 @@ WordSearchWordFill::WordSearchWordFill(const ModuleContext& context)
 
 void WordSearchWordFill::picture(Clip& frame) {
   frame.add<Box>("", frame.area(), {backgrounds[0].ground});
+  // A whole board, nine letters by thirteen: six words found and LOĎ being dragged.
   addIslands(frame, frame.area().inset(8),
-             {"PALMA V", "Í     L", "S  L  N", "E O   A", "KĎ     ", "   RYBA", "MOŘE   "},
-             {"+++++..", ".......", "...*...", "..*....", ".*.....", ".......", "++++..."});
+             {"PALMA  V ", "Í ÚTES L ", "SLUNCE N ", "E     SA ", "KOTVA Í  ", " VÍTR Ť  ", "   L RYBA",
+              "   OPLÁŽO", "   Ď M  S", "MUŠLEA  T", "     J  R", "KRAB ÁDNO", "MOŘE K  V"},
+             {"+++++..+.", "+......+.", "+......+.", "+......+.", "+++++....", ".........", "...*.++++",
+              "...*.....", "...*.....", ".........", ".........", ".........", "++++....."});
 }
 
 void WordSearchWordFill::addBackground() {

@@ -58,11 +58,17 @@ G8Shell::G8Shell(const ModuleContext& context)
 }
 
 void G8Shell::picture(Clip& frame) {
-  const Card tops[] = {{"S", 3}, {"K", 1}, {"L", 2}, {"Á", 4}, {"D", 1}, {"E", 3}, {"J", 2}};
-  const int beneath[] = {6, 4, 5, 2, 6, 3, 5};
-  for (int column = 0; column < 7; ++column)
-    addPile(frame, {column * (frame.width() - cardArea.width) / 6, frame.height() - cardArea.height},
-            tops[column], beneath[column], 46);
+  // The eight columns as wide apart as in play, and the whole made smaller to fit.
+  const double width = layout::contentWidth, scale = frame.width() / width;
+  Clip& table = frame.add("", Rect::around(frame.area().centre(), width, frame.height() / scale));
+  table.setScale(scale);
+  const Card tops[] = {{"S", 3}, {"K", 1}, {"L", 2}, {"Á", 4}, {"D", 1}, {"E", 3}, {"J", 2}, {"A", 4}};
+  const int beneath[] = {6, 4, 5, 2, 6, 3, 5, 0};
+  const double pitch = (width - cardArea.width) / (columnCount - 1), foot = table.height() - cardArea.height;
+  for (int column = 0; column < columnCount; ++column) {
+    table.add<Box>("", cardArea.moved(column * pitch, foot).inset(1), {palette::panel, 10});
+    addPile(table, {column * pitch, foot}, tops[column], beneath[column], 46);
+  }
 }
 
 int G8Shell::diff() const { return sopic["diff"].number(1, difficultyCount).value_or(1); }
