@@ -106,6 +106,12 @@ void Clip::changed() {
   root->dirty = true;
 }
 
+void Clip::enteredScreen() {
+  Clip* root = this;
+  while (root->owner) root = root->owner;
+  ++root->screensEntered;
+}
+
 Clip& Clip::bind(Touch touch, TouchHandler handler) {
   handlers[static_cast<int>(touch)] = std::move(handler);
   return *this;

@@ -158,6 +158,8 @@ class Clip {
   virtual std::optional<Color> coversStage() const { return std::nullopt; }
 
   void changed();
+  // Tells the stage that another screen shows, so that a touch begun on the one before is let go.
+  void enteredScreen();
 
   template <class T>
   Clip& change(T& property, const T& value) {
@@ -192,7 +194,8 @@ class Clip {
   std::vector<std::unique_ptr<Clip>> discarded;  // removed during this event
   std::shared_ptr<void> lifetime;                // watched by every Ref
   bool gone = false;
-  bool dirty = true;  // of the root: something in the tree has changed since the last frame
+  bool dirty = true;       // of the root: something in the tree has changed since the last frame
+  int screensEntered = 0;  // of the root
 
   Rect frame;
   double zoom = 1, degrees = 0, opacity = 1;

@@ -7,6 +7,7 @@ void Screens::gotoScreen(std::string label) {
   current = std::move(label);
   removeChildren();
   stopTasks();
+  enteredScreen();
   prepareScreen();
   setUp();
 }

@@ -33,24 +33,21 @@ void Touches::handle(PointerEvent event, double nowMs) {
   if (event.kind == Kind::down) press();
   if (event.kind == Kind::move) send(pressed, Clip::Touch::drag);
   if (event.kind == Kind::up && down) {
-    Clip* const screen = topCover();
+    const Scene before = scene();
     lift();
-    if (topCover() != screen) changed(at, nowMs);
+    if (!(scene() == before)) changed(at, nowMs);
   }
   if (event.kind == Kind::up && event.finger) leave();
 }
 
 bool Touches::secondHalfOfDoubleTap(Point spot, double nowMs) const { return untilHeard(spot, nowMs) > 0; }
 
-void Touches::changed(Point spot, double nowMs) {
-  Clip* const screen = topCover();
-  lastChange = Change{spot, nowMs, screen ? Ref<>(*screen) : Ref<>()};
-}
+void Touches::changed(Point spot, double nowMs) { lastChange = Change{spot, nowMs, scene()}; }
 
 // Once something else has changed the screen again, a tap is meant for what it shows.
 double Touches::untilHeard(Point spot, double nowMs) const {
   if (!lastChange || distance(spot, lastChange->at) >= doubleTapReach) return 0;
-  if (lastChange->screen.get() != topCover()) return 0;
+  if (!(lastChange->scene == scene())) return 0;
   return std::max(lastChange->ms + doubleTapMs - nowMs, 0.0);
 }
 
@@ -60,15 +57,15 @@ void Touches::cancel() {
 }
 
 void Touches::settle() {
-  if (!down || topCover() == screenAtDown.get()) return;
+  if (!down || scene() == sceneAtDown) return;
   changedAt = at;
   cancel();
 }
 
-Clip* Touches::topCover() const {
+Touches::Scene Touches::scene() const {
   Clip* cover = nullptr;
   findCover(root, cover);
-  return cover;
+  return {cover ? Ref<>(*cover) : Ref<>(), root.screensEntered};
 }
 
 void Touches::findCover(Clip& clip, Clip*& cover) {
@@ -100,10 +97,7 @@ void Touches::hover() {
 
 void Touches::press() {
   down = true;
-  if (Clip* const screen = topCover())
-    screenAtDown = *screen;
-  else
-    screenAtDown = {};
+  sceneAtDown = scene();
   pressed = hovered;
   taken = pressed && pressed->handler(Clip::Touch::down);
   if (pressed) pressed->showPressed(true);

@@ -26,15 +26,25 @@ class Touches {
   double untilHeard(Point spot, double nowMs) const;
 
  private:
+  // What the player sees: the topmost clip that covers the stage (the ground of a screen, or a dialog's), and
+  // how many screens have been entered.
+  struct Scene {
+    Ref<> cover;
+    int screens = 0;
+
+    bool operator==(const Scene& other) const {
+      return cover.get() == other.cover.get() && screens == other.screens;
+    }
+  };
   struct Change {
     Point at;
     double ms;
-    Ref<> screen;  // the topmost cover that the change brought
+    Scene scene;  // what the change brought
   };
 
   static Clip* hitTest(Clip& clip, Point inParent);
   static void findCover(Clip& clip, Clip*& cover);
-  Clip* topCover() const;
+  Scene scene() const;
   bool secondHalfOfDoubleTap(Point at, double nowMs) const;
   void changed(Point spot, double nowMs);
 
@@ -51,8 +61,7 @@ class Touches {
   bool down = false;
   bool taken = false;     // a down handler has acted on this touch
   bool ignoring = false;  // this touch is the second half of a double tap
-  // The topmost clip that covers the stage when the touch began: the ground of its screen, or a dialog's.
-  Ref<> screenAtDown;
+  Scene sceneAtDown;
   std::optional<Point> changedAt;  // where the finger was when the touch that is down changed the screen
   std::optional<Change> lastChange;
 };

@@ -34,6 +34,14 @@ void Player::quit() {
   tap("mcExit.btn1");
 }
 
+void Player::doubleTap(std::string_view path) {
+  const Point at = clip(path).box.centre();
+  tap(at);
+  wait(100);
+  driver().down(at);
+  driver().up();
+}
+
 void Player::drag(const std::vector<Point>& through) {
   driver().aim(through.front());
   driver().down(through.front());

@@ -47,6 +47,23 @@ class Game : public phrase::WordGame {
   int points = 0, bestCombo = 0;
 };
 
+TEST_F(Game, BackDuringADragScoresNothingAndTheClockWaits) {
+  player.tap("btnLimited2");
+  player.wait(500);
+  const Path word = findWord(60).value();
+  const std::string left = player.text("tf_limit");
+  trace(word);
+  player.back();
+  player.wait(5000);
+  player.driver().up();
+  player.tap("mcExit.btn2");
+  player.wait(250);
+  EXPECT_EQ(score(), 0) << "a word lifted under the exit dialog";
+  EXPECT_EQ(player.text("tf_limit"), left);
+  play(word);
+  EXPECT_GT(score(), 0) << "the same word, dragged again";
+}
+
 TEST_F(Game, EveryQuickTypeToItsLeaderboard) {
   shot("g3-menu");
   const struct {

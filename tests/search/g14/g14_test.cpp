@@ -222,6 +222,14 @@ TEST_F(Game, ADoubleTapOnAModeKeepsItsSavedGame) {
   }
 }
 
+TEST_F(Game, ADoubleTapOnNewGameSpendsNoHint) {
+  reopenWith(R"({"saved1": [5, 9], "saved2": [5, 9], "saved3": [45, 9], "saved4": [85, 9]})");
+  player.tap("g14.b3");
+  player.doubleTap("game.btnNew");
+  player.wait(2000);
+  EXPECT_EQ(player.text("btnHint.tf"), "NÁPOVĚDA (3X)");
+}
+
 TEST_F(Game, ASavedLevelOutsideItsModeCountsAsNone) {
   reopenWith(R"({"saved1": [120, 5], "saved2": [7], "saved3": [40, 5], "saved4": [81, -5]})");
   for (int mode = 1; mode <= 4; ++mode) {

@@ -239,6 +239,16 @@ TEST_F(Game, HintsRevealTheSlotsInOrderAndLastForTheWholeGame) {
   EXPECT_EQ(player.number("tf_score"), score - 5 * 5 - 1 - 15);
 }
 
+TEST_F(Game, ADoubleTapOnNextDoesNotShuffleTheNextWord) {
+  start(2, 2);
+  const int score = solve() + 62;
+  player.wait(1250);
+  player.doubleTap("btnNext");
+  player.wait(1200);
+  EXPECT_EQ(player.number("tf_score"), score) << "ZAMÍCHAT costs a point";
+  EXPECT_TRUE(player.sees("btnShuffle"));
+}
+
 TEST_F(Game, RelaxSavesEveryWordUntilANewGameIsChosen) {
   start(3, 2);
   const int score = solve() - 15;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "search/reader/shown_board.h"
 
 namespace verbolina::g16 {
@@ -61,6 +62,28 @@ TEST_F(Game, PointsAddUpAndTheTotalIsSent) {
   player.shot("g16-results");
   EXPECT_EQ(player.readBoard(), 1700);
   EXPECT_THAT(player.sounds(), testing::IsEmpty());
+}
+
+TEST_F(Game, TheLastWordIsNotTakenUnderTheExitDialog) {
+  player.tap("btnStart");
+  const ShownBoard board(player);
+  std::vector<std::string> words = board.words;
+  std::ranges::stable_sort(words, {}, letterCount);
+  const std::string last = words.back();
+  words.pop_back();
+  board.take(words);
+  const search::Path run = board.run(last);
+
+  player.driver().down(run.front());
+  player.back();
+  player.driver().move(run.back());
+  player.driver().up();
+  player.wait(1000);
+  EXPECT_FALSE(player.sees("leader")) << "the game ended beneath the exit dialog";
+  player.tap("mcExit.btn2");
+  player.drag({run.front(), run.back()});
+  player.wait(1000);
+  EXPECT_TRUE(player.sees("leader.btnSubmit"));
 }
 
 TEST_F(Game, RelaxCountsGamesOnABoardOfItsOwn) {

@@ -235,6 +235,33 @@ TEST_F(Game, TheClockStandsInThePauseAndEndsTheGame) {
   EXPECT_EQ(player.sendScore(), points);
 }
 
+TEST_F(Game, ADoubleTapActsOnlyOnTheScreenOnWhichItBegan) {
+  // The flag ends the game: the second tap must not close the name entry.
+  start("btn1");
+  const int points = playWord();
+  player.doubleTap("g2.btnExit");
+  EXPECT_EQ(player.text("leader.tf_name"), "GUEST");
+  EXPECT_EQ(player.sendScore(), points);
+
+  // The pause's end: the second tap types nothing into the name.
+  player.quit();
+  player.open(2);
+  start("btn1");
+  playWord();
+  player.tap("btnPause");
+  player.doubleTap("mcEnd.btnYes");
+  EXPECT_EQ(player.text("leader.tf_name"), "GUEST");
+
+  // To the menu without points: the second tap starts no game.
+  player.quit();
+  player.open(2);
+  start("btn1");
+  player.tap("btnPause");
+  player.doubleTap("mcEnd.btnMenu");
+  player.wait(500);
+  EXPECT_EQ(player.screen(), "menu");
+}
+
 TEST_F(Game, ASavedGameOutlivesTheApp) {
   start("btn6");
   const int score = playWord();
