@@ -10,7 +10,8 @@ struct TimedGame {
   int number;
   std::vector<std::string> start;  // a tap of each; a name after "?" is tapped only when it shows
   const char* clock;
-  double settleMs = 2500;  // until the clock has begun and any opening has ended
+  const char* pause = nullptr;  // the game's own pause button, if it has one
+  double settleMs = 2500;       // until the clock has begun and any opening has ended
 };
 
 class EveryTimedGame : public testing::TestWithParam<TimedGame> {
@@ -29,6 +30,16 @@ class EveryTimedGame : public testing::TestWithParam<TimedGame> {
 
   std::string clock() { return player.text(GetParam().clock); }
 
+  // Nothing of the game shows around the dialog's panel.
+  void expectHidden(const std::string& panel) {
+    const Rect box = player.clip(panel).box;
+    const Picture& frame = player.driver().frame();
+    const std::uint32_t ground = frame.pixel(4, 4);
+    for (const Point spot : {Point{195, 60}, Point{195, box.bottom() + 40}, Point{60, 600}, Point{330, 640}})
+      EXPECT_EQ(frame.pixel(int(2 * spot.x), int(2 * spot.y)), ground)
+          << "the game shows at " << spot.x << ", " << spot.y;
+  }
+
   Player player;
 };
 
@@ -38,11 +49,7 @@ TEST_P(EveryTimedGame, WaitsUnderTheExitDialogAndIsHiddenThere) {
   player.wait(10'000);
   ASSERT_TRUE(player.sees("mcExit"));
   player.shot(numbered("exit-over-g", GetParam().number));
-  const ClipInfo dialog = player.clip("mcExit.bc");
-  const std::uint32_t ground = player.driver().frame().pixel(4, 4);
-  for (const Point spot : {Point{195, 60}, Point{195, dialog.box.bottom() + 40}, Point{60, 600}})
-    EXPECT_EQ(player.driver().frame().pixel(int(2 * spot.x), int(2 * spot.y)), ground)
-        << "the game shows at " << spot.x << ", " << spot.y;
+  expectHidden("mcExit.bc");
 
   player.tap("mcExit.btn2");
   EXPECT_EQ(clock(), shown) << "the clock ran under the exit dialog";
@@ -50,15 +57,27 @@ TEST_P(EveryTimedGame, WaitsUnderTheExitDialogAndIsHiddenThere) {
   EXPECT_NE(clock(), shown) << "the clock goes on once the game is back";
 }
 
+TEST_P(EveryTimedGame, ItsPauseStopsTheClockAndHidesTheBoard) {
+  if (!GetParam().pause) GTEST_SKIP() << "no pause of its own";
+  const std::string shown = clock();
+  player.tap(GetParam().pause);
+  player.wait(10'000);
+  player.shot(numbered("pause-g", GetParam().number));
+  const std::vector<ClipInfo> panels = player.all("bc");
+  ASSERT_FALSE(panels.empty());
+  expectHidden(panels.back().path);
+  EXPECT_EQ(clock(), shown);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, EveryTimedGame,
                          testing::Values(TimedGame{1, {"btnFast", "efekt.btnStart"}, "tf_time"},
-                                         TimedGame{2, {"mcModes.btn5"}, "tf_limit"},
+                                         TimedGame{2, {"mcModes.btn5"}, "tf_limit", "btnPause"},
                                          TimedGame{3, {"btnLimited2"}, "tf_limit"},
                                          TimedGame{5, {"btnTime", "howto.btnStart"}, "tf_limit"},
                                          TimedGame{6, {"g6.btn2", "btnStart"}, "tf_time"},
-                                         TimedGame{8, {"g8.b1", "?btnPlay"}, "mcLimit.tf"},
+                                         TimedGame{8, {"g8.b1", "?btnPlay"}, "mcLimit.tf", "game.btnExit"},
                                          TimedGame{9, {"g9.btn1"}, "tf_limit"},
-                                         TimedGame{11, {"g11.btn2", "mod.btnPress"}, "tf_time"},
+                                         TimedGame{11, {"g11.btn2", "mod.btnPress"}, "tf_time", "btnPause"},
                                          TimedGame{12, {"deska7"}, "tf_limit"}),
                          [](const auto& info) { return numbered("g", info.param.number); });
 
