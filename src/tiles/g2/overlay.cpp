@@ -31,6 +31,8 @@ void G2OverlayPanel::showPause() {
 
 void G2OverlayPanel::showSettings() {
   Dialog& dialog = show<Dialog>(settings, "NASTAVENÍ", Icon::settings, palette::blue);
+  // From the pause, whose clock still stands.
+  if (shell.game) dialog.hidePlay();
   addSwitch(dialog, "btnExpo", "VÝBUCHY", "KOSTKY SLOVA SE ROZLETÍ", shell.explo);
   addSwitch(dialog, "btnPoints", "HODNOTY PÍSMEN", "ČÍSLA V ROHU KOSTEK", shell.showpoints);
   dialog.button("btnClose", {"HOTOVO", Icon::check, palette::green}).onDown(clicking(&G2OverlayPanel::back));

@@ -221,6 +221,11 @@ TEST_F(Game, TheClockStandsInThePauseAndEndsTheGame) {
   shot("pause-words");
   EXPECT_EQ(player.number("tf_wordsscore"), points);
   player.tap("mcEnd.btnExit2");
+  player.tap("mcEnd.btnSettings");
+  player.wait(300);
+  EXPECT_EQ(player.driver().frame().pixel(2 * 60, 2 * 600), player.driver().frame().pixel(4, 4))
+      << "the board shows beneath the pause's settings";
+  player.tap("mcEnd.btnClose");
   player.tap("mcEnd.btnHelp");
   player.tap("mcEnd.btnClose");
   player.wait(100'000);
