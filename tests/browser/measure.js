@@ -27,7 +27,7 @@ async function downloaded(phone, done) {
   await done();
   await sleep(1000);
   phone.context.off('requestfinished', count);
-  return `${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes) in ${requests} requests`;
+  return `${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes) in ${requests} request${requests === 1 ? '' : 's'}`;
 }
 
 async function measureDownloads(phone, rig) {

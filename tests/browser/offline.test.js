@@ -1,5 +1,7 @@
 import assert from 'node:assert/strict';
+import {once} from 'node:events';
 import {appendFileSync, readFileSync} from 'node:fs';
+import {createServer} from 'node:net';
 import {join} from 'node:path';
 import {after, before, describe, it} from 'node:test';
 
@@ -55,6 +57,16 @@ describe('the app without a network', () => {
       await rig.stopServer();
       await restart(phone, home.href);
       await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
+
+      // And where the network takes the request and answers nothing, as on a train.
+      const sockets = [];
+      const silent = createServer((socket) => sockets.push(socket)).listen(new URL(rig.url).port, '127.0.0.1');
+      await once(silent, 'listening');
+      await restart(phone, home.href);
+      await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
+      assert.ok(sockets.length > 0);
+      sockets.forEach((socket) => socket.destroy());
+      await new Promise((closed) => silent.close(closed));
       await rig.startServer();
 
       const build = changeBuild(rig.site, 'newBuild');

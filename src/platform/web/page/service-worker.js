@@ -43,8 +43,8 @@ async function keepBuild() {
   try {
     await Promise.all(Object.entries(files).map(async ([address, hash]) => {
       // A file that an earlier build shares is taken from its cache.
-      const kept = !entries.includes(address) && await caches.match(address);
-      const response = kept || await fetch(address);
+      const shared = !entries.includes(address) && await caches.match(address);
+      const response = shared || await fetch(address);
       if (!response.ok) throw new Error(`${address}: status ${response.status}`);
       const bytes = await response.arrayBuffer();
       if (await sha256(bytes) !== hash) throw new Error(`${address} belongs to another build`);
@@ -74,10 +74,12 @@ async function fromCache(request) {
 async function fromNetwork(request, address) {
   let timer;
   const late = new Promise((resolve) => timer = setTimeout(resolve, networkMs));
+  const answer = fetch(request);
   try {
-    const response = await Promise.race([fetch(request), late]);
+    const response = await Promise.race([answer, late]);
     if (response?.ok || response?.type === 'opaqueredirect') return response;
-    return await kept(address) ?? response ?? fetch(request);
+    // With nothing kept, a late answer is still better than none.
+    return await kept(address) ?? response ?? answer;
   } catch (error) {
     return await kept(address) ?? Promise.reject(error);
   } finally {
