@@ -88,8 +88,9 @@ Transform Clip::toParent() const {
   if (zoom == 1 && degrees == 0) return {1, 0, 0, 1, frame.x, frame.y};
   const double angle = degrees * std::numbers::pi / 180;
   const double cosine = std::cos(angle) * zoom, sine = std::sin(angle) * zoom;
-  return Transform{cosine, sine, -sine, cosine, centre().x, centre().y} *
-         Transform{1, 0, 0, 1, -frame.width / 2, -frame.height / 2};
+  const Point fixed = pivot.value_or(Point{frame.width / 2, frame.height / 2});
+  return Transform{cosine, sine, -sine, cosine, frame.x + fixed.x, frame.y + fixed.y} *
+         Transform{1, 0, 0, 1, -fixed.x, -fixed.y};
 }
 
 Transform Clip::toStage() const { return owner ? owner->toStage() * toParent() : toParent(); }

@@ -26,7 +26,8 @@ struct TouchHandler : std::function<void(Point)> {
 // A node of the display tree. It owns its children, timers and tweens.
 //
 // Its position is its top left corner, where its children's coordinates begin; it scales and turns around its
-// centre. A clip without a size is a plain container, as large as its visible children.
+// centre, or around a pivot of its own. A clip without a size is a plain container, as large as its visible
+// children.
 class Clip {
  public:
   explicit Clip(Rect box = {}) : frame(box) {}
@@ -92,6 +93,8 @@ class Clip {
   Clip& centreOn(Point at) { return setBox(Rect::around(at, frame.width, frame.height)); }
   Clip& setScale(double factor) { return change(zoom, factor); }
   Clip& setRotation(double angle) { return change(degrees, angle); }
+  // The point, in the clip's own coordinates, about which it scales and turns; nothing for its centre.
+  Clip& setPivot(std::optional<Point> point) { return change(pivot, point); }
   Clip& setAlpha(double value) { return change(opacity, value); }
   Clip& setVisible(bool value) { return change(shown, value); }
   // Runs `showState`, also when the number stays the same.
@@ -202,6 +205,7 @@ class Clip {
   bool shown = true, touchable = true, paused = false;
   int stateNumber = 1;
   std::optional<double> maskRadius;
+  std::optional<Point> pivot;
 
   std::array<TouchHandler, static_cast<int>(Touch::count)> handlers;
   std::vector<std::shared_ptr<Task>> tasks;

@@ -3,9 +3,33 @@
 #include <algorithm>
 #include <numbers>
 
-namespace verbolina {
+#include "ui/chrome.h"
 
-void pop(Clip& clip) { clip.setScale(1.25).tween({.scale = 1}, 200, Ease::out); }
+namespace verbolina {
+namespace {
+
+constexpr double swell = 1.25;
+
+// The point of [from, to] about which it can swell and stay within [low, high]: its middle if it can, else
+// the point nearest its middle that can. What is too long to fit holds its text in the middle, and swells
+// about it.
+double pivotOn(double from, double to, double low, double high) {
+  const double leftmost = (swell * to - high) / (swell - 1), rightmost = (swell * from - low) / (swell - 1);
+  const double middle = (from + to) / 2;
+  if (leftmost > rightmost) return middle;
+  // One that already crosses a margin at rest swells away from it.
+  return std::clamp(std::clamp(middle, leftmost, rightmost), from, to);
+}
+
+}  // namespace
+
+void pop(Clip& clip) {
+  const Rect rest = clip.setScale(1).stageBox();
+  const Point pivot{pivotOn(rest.x, rest.right(), layout::margin, stageArea.width - layout::margin),
+                    pivotOn(rest.y, rest.bottom(), 0, stageArea.height)};
+  clip.setPivot(clip.toStage().inverse().apply(pivot)).setScale(swell);
+  clip.tween({.scale = 1}, 200, Ease::out, [&clip] { clip.setPivot(std::nullopt); });
+}
 
 void shake(Clip& clip) {
   clip.animate(250, [&clip](double share) {

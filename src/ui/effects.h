@@ -6,7 +6,8 @@
 
 namespace verbolina {
 
-// A short swell of a clip whose scale is 1 at rest, for a number that has changed.
+// A short swell of a clip whose scale is 1 at rest, for a number that has changed. It swells about the point
+// that keeps it whole within the screen's margins.
 void pop(Clip& clip);
 // A short wobble of an upright clip, for a refusal.
 void shake(Clip& clip);
