@@ -16,6 +16,9 @@ Rect slotBox(int column, int slot) {
   return {well.x + padding + column * difX, bottomLine - (slot + 1) * difY, difX - gap, difY - gap};
 }
 
+// The same place among the lanes, whose corner is the well's.
+Rect inLanes(Rect box) { return box.moved(-well.x, -well.y); }
+
 }  // namespace
 
 TileLook blockLook(const Letter& letter) {
@@ -33,6 +36,8 @@ Board::Board(const Rules& rules, BlockHandler tapped, BlockHandler landed)
     const Rect lane = unite(slotBox(column, 0), slotBox(column, columnHeight - 1));
     warnings.push_back(&add<Box>("warning", lane, {palette::coral.faded(0.3), 14}).setVisible(false));
   }
+  // New blocks come out from under the well's top edge, and never pass over what lies above it.
+  lanes = &add("lanes", well).mask();
   add<Box>("BorderUp", {well.x + 14, topLine, well.width - 28, 4}, {palette::coral, 2});
   add<Box>("Border", {well.x + 14, bottomLine, well.width - 28, 3}, {palette::quietText.faded(0.5), 2});
 }
@@ -46,21 +51,25 @@ void Board::eachBlock(const std::function<void(const Block&, int, int)>& visit) 
 }
 
 void Board::dropNewBlocks() {
-  eachBlock([this](const Block& block, int column, int slot) {
-    if (!all.contains(block.id)) drop(block, column, slot);
+  std::array<std::optional<double>, columnCount> fall;
+  eachBlock([this, &fall](const Block& block, int column, int slot) {
+    if (all.contains(block.id)) return;
+    // The new blocks of a column fall together, the lowest from just above the well.
+    if (!fall[column]) fall[column] = slotBox(column, slot).bottom() - well.y;
+    drop(block, column, slot, *fall[column]);
   });
   showDanger();
 }
 
-void Board::drop(const Block& block, int column, int slot) {
-  const Rect rest = slotBox(column, slot);
-  Tile& tile = add<Tile>("block", rest, blockLook(block.letter));
+void Board::drop(const Block& block, int column, int slot, double fall) {
+  const Rect rest = inLanes(slotBox(column, slot));
+  Tile& tile = lanes->add<Tile>("block", rest, blockLook(block.letter));
   all[block.id] = &tile;
   if (!showpoints) tile.setValue(0);
   tile.onDown([this, block] { tapped(block); });
   if (slot == 0 && rules.mode.refill == Refill::timedRows) return;
 
-  tile.moveTo({rest.x, 0}).tween({.y = rest.y}, fallMs);
+  tile.moveTo({rest.x, rest.y - fall}).tween({.y = rest.y}, fallMs);
   // Apart from the tween, which closing up may cut short.
   tile.after(fallMs, [this, block] { landed(block); });
 }
@@ -70,11 +79,12 @@ void Board::moveBlocks(const std::vector<Block>& removed, Explosions* explosions
     Tile& tile = *all.extract(block.id).mapped();
     const Color color = palette::accents[block.id % palette::accents.size()];
     if (explosions)
-      explosions->explode(tile.box(), {.letter = block.letter, .color = color, .letterName = "tf_nr"});
+      explosions->explode(tile.box().moved(well.x, well.y),
+                          {.letter = block.letter, .color = color, .letterName = "tf_nr"});
     tile.remove();
   }
   eachBlock([this](const Block& block, int column, int slot) {
-    if (all.contains(block.id)) all[block.id]->setBox(slotBox(column, slot)).stopTweens();
+    if (all.contains(block.id)) all[block.id]->setBox(inLanes(slotBox(column, slot))).stopTweens();
   });
 }
 

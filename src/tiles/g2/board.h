@@ -32,11 +32,13 @@ class Board : public Clip {
 
  private:
   void eachBlock(const std::function<void(const Block&, int column, int slot)>& visit) const;
-  void drop(const Block& block, int column, int slot);
+  // Lets a block fall this far to its slot.
+  void drop(const Block& block, int column, int slot, double fall);
   void showDanger();
 
   const Rules& rules;
   BlockHandler tapped, landed;
+  Clip* lanes;               // the blocks
   std::map<int, Tile*> all;  // by the block's id
   std::vector<Clip*> warnings;
   bool showpoints = true;

@@ -12,8 +12,12 @@ namespace {
 constexpr double size = 54, spacing = 55, offsetX = 14, offsetY = 185;
 constexpr double glideMs = 200, shakeMs = 200;
 constexpr double markShare = 0.42;
+// Where the blocks show: the rows, and room for the corners of a shaking block.
+constexpr double lanesHeight = numRows * spacing + 20;
+constexpr Rect lanesBox{0, offsetY - 10, 411, lanesHeight};
 
-constexpr double rowY(int row) { return row * spacing + offsetY; }
+// Among the lanes.
+constexpr double rowY(int row) { return row * spacing + offsetY - lanesBox.y; }
 
 }  // namespace
 
@@ -89,7 +93,7 @@ void BlockPuzzle::glideDown(double y) {
 }
 
 Board::Board(const Rules& rules, std::function<void(Slot, Point)> clickBlock)
-    : clickBlock(std::move(clickBlock)) {
+    : clickBlock(std::move(clickBlock)), lanes(add("lanes", lanesBox).mask()) {
   setScale(boardScale);
   for (int col = 0; col < numCols; ++col)
     for (int row = 0; row < numRows; ++row)
@@ -97,7 +101,7 @@ Board::Board(const Rules& rules, std::function<void(Slot, Point)> clickBlock)
 }
 
 BlockPuzzle& Board::addBlock(int col, double y, int type) {
-  auto& block = add<BlockPuzzle>("", {col * spacing + offsetX, y, size, size}, type);
+  auto& block = lanes.add<BlockPuzzle>("", {col * spacing + offsetX, y, size, size}, type);
   block.onDown([this, col, &block](Point touch) {
     const auto row = std::find(blocks[col].begin(), blocks[col].end(), &block) - blocks[col].begin();
     clickBlock({col, static_cast<int>(row)}, block.toStage().apply(touch));
@@ -114,7 +118,10 @@ void Board::refill(const Refill& change) {
   const auto [col, row] = change.from;
   at(change.from).remove();
   std::move_backward(blocks[col].begin(), blocks[col].begin() + row, blocks[col].begin() + row + 1);
-  blocks[col].front() = &addBlock(col, 0, change.type);
+  // It waits out of sight above the lanes, on top of any block that waits there already, and the glide brings
+  // them in together.
+  const double above = blocks[col][1]->position().y - spacing;
+  blocks[col].front() = &addBlock(col, std::min(-size, above), change.type);
 }
 
 bool Board::moveBlocks() const {

@@ -48,6 +48,8 @@ class Board : public Clip {
   BlockPuzzle& addBlock(int col, double y, int type);
 
   std::function<void(Slot, Point)> clickBlock;
+  // The blocks. New ones come in under its top edge, and never pass over what lies above the board.
+  Clip& lanes;
   Grid<BlockPuzzle*> blocks;
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "player/player.h"
 
 namespace verbolina::g2 {
@@ -183,6 +184,29 @@ TEST_F(Game, RowsFallByTheClockUntilOneRestsOnTheLine) {
   EXPECT_EQ(player.screen(), "over");
 }
 
+TEST_F(Game, NewBlocksComeOutUnderTheBarAndTheScorePopsWithinTheMargins) {
+  start("btn2");
+  const Rect lanes = player.clip("board.lanes").box;
+  for (const char* bar : {"btnQuit", "tf_mode", "g2.btnExit", "btnPlus", "g2.tf_score"})
+    EXPECT_GE(lanes.y, player.clip(bar).box.bottom()) << bar;
+
+  layWord();
+  const std::size_t left = blocks().size() - lettersOf(player.text("tf_word")).size();
+  player.tap("g2.btnSubmit");
+  EXPECT_EQ(blocks().size(), left) << "the new row is not in sight yet";
+  const Rect score = player.clip("g2.tf_score").box;
+  EXPECT_GT(score.width, 200) << "at the height of its pop";
+  EXPECT_GE(score.x, 16);
+  EXPECT_LE(score.right(), 374);
+  for (int ms = 0; ms <= 200; ms += 25) {
+    if (ms == 50) player.shot("g2-falling");
+    for (const ClipInfo& block : player.all("block"))
+      EXPECT_TRUE(block.box.overlaps(lanes)) << "a block over the bar at " << ms << " ms";
+    player.wait(25);
+  }
+  EXPECT_EQ(blocks().size(), left + 6);
+}
+
 TEST_F(Game, ABlockFallingPastTheLineEndsNothing) {
   for (int ms = 10; ms < 200; ms += 20) {
     start("btn1");
@@ -300,6 +324,7 @@ TEST_F(Game, ANewGameReplacesTheSavedOneAndADamagedOneIsNotOffered) {
   store(12, {R"(["A"])"});
   start("btn2");
   player.tap("dialogSave.btn2");
+  player.wait(200);
   EXPECT_EQ(blocks().size(), 12);
   EXPECT_EQ(saved().number("score12"), 0);
 

@@ -194,6 +194,33 @@ TEST_F(Game, RelaxGoesOnAfterItsLastJoker) {
   EXPECT_EQ(player.sendScore(), expected);
 }
 
+TEST_F(Game, NewBlocksComeInUnderTheWordAndTheFloatingScoreKeepsToTheMargins) {
+  start(3);
+  const auto edge = slots([this](Slot slot) { return slot.col == 0 && seen.testBlock(slot).size() >= 3; });
+  ASSERT_FALSE(edge.empty());
+  player.tap(centreOf(edge[0]) - Point{20, 0});
+  player.wait(50);
+  player.shot("g6-floating-score");
+  const Rect floating = player.clip("mcCurr").box;
+  EXPECT_GE(floating.x, 16);
+  EXPECT_LE(floating.right(), 374);
+
+  takeAllGroups();
+  player.wait(1000);
+  layWord();
+  player.tap("btnSub");
+  const Rect lanes = player.clip("blocks.lanes").box;
+  for (const char* above : {"g6.btnExit", "tf_heading", "g6.tf_score", "tf_word"})
+    EXPECT_GE(lanes.y, player.clip(above).box.bottom()) << above;
+  for (int ms = 0; ms <= 200; ms += 25) {
+    if (ms == 50) player.shot("g6-falling");
+    for (const ClipInfo& block : player.all("lanes.#"))
+      EXPECT_TRUE(block.box.overlaps(lanes)) << "a block over the word at " << ms << " ms";
+    player.wait(25);
+  }
+  look();
+}
+
 TEST_F(Game, AWordTakesTenTilesOnceEachAndKeepsItsValueShown) {
   start(3);
   takeAllGroups();
