@@ -89,7 +89,9 @@ void Play::addButtons() {
   Button& btnHow = shell.add<Button>("btnHow", layout::topLeft(1), {.icon = Icon::help});
   btnHow.onDown([this] { shell.howto(); });
   hint(btnHow, "SHOW HELP!");
-  Button& btnScore = shell.add<Button>("btnScore", layout::topRight(1), {.icon = Icon::emoji_events});
+  // It ends the game so that its score can be sent: the look of every button that sends a score, not the
+  // trophy of the boards.
+  Button& btnScore = shell.add<Button>("btnScore", layout::topRight(1), {.icon = Icon::upload});
   btnScore.onDown([this] { over(); });
   hint(btnScore, "SUBMIT SCORE!");
   shell.setMute(shell);
