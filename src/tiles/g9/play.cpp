@@ -13,9 +13,10 @@ constexpr Sound Tick{"Tick", Tune::tick};
 constexpr Sound Ding{"Ding", Tune::ding};
 
 constexpr Rect wordPanel = layout::band(134, 112);
-constexpr Rect slotRow{22, 152, 346, 44};
 constexpr Rect rackArea = layout::band(318, 282);
-constexpr double slotGap = 3;
+// Eight tiles fit between the margins only this close, if each is to be a finger's width.
+constexpr double slotGap = 0.5;
+constexpr Rect slotRow{layout::margin, 150, layout::contentWidth, 47};
 constexpr double dimmed = 0.5;
 
 }  // namespace

@@ -165,6 +165,27 @@ TEST_F(Game, QuickTapsNeitherStrandNorRepeatATile) {
   for (int tile = 3; tile <= 8; ++tile) EXPECT_TRUE(inSlot(tile, tile - 2)) << tile;
 }
 
+TEST_F(Game, AFullWordRowKeepsItsTilesFingerSizedWithinTheMargins) {
+  start("g9.btn2");
+  tapTiles({0, 1, 2, 3, 4, 5, 6, 7});
+  player.shot("g9-full-row");
+  for (int tile = 1; tile <= 8; ++tile) {
+    const Rect box = player.clip(numbered("game.L", tile)).box;
+    EXPECT_GE(std::min(box.width, box.height), 44) << tile;
+    EXPECT_GE(box.x, 16) << tile;
+    EXPECT_LE(box.right(), 374) << tile;
+  }
+  // A finger at the very corner of a tile still takes it back.
+  const Rect last = player.clip("game.L8").box;
+  player.tap(Point{last.right() - 1, last.bottom() - 1});
+  const Rect first = player.clip("game.L1").box;
+  player.tap(Point{first.x + 1, first.y + 1});
+  player.wait(150);
+  EXPECT_GT(player.clip("game.L1").box.y, 300);
+  EXPECT_GT(player.clip("game.L8").box.y, 300);
+  EXPECT_TRUE(inSlot(2, 1));
+}
+
 TEST_F(Game, SoundSwitchReachesTheProfileAtTheNextGame) {
   player.tap("btnMute");
   EXPECT_EQ(player.driver().outside.globalVolume(), 0);
