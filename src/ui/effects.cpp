@@ -67,4 +67,10 @@ void Banner::play(const std::string& text, const std::string& note, double stayM
   });
 }
 
+void Banner::leave() {
+  leaving.stop();
+  stopTweens();
+  setState(1).setVisible(false);
+}
+
 }  // namespace verbolina

@@ -23,6 +23,8 @@ class Banner : public Box {
 
   // Brings the banner above its siblings.
   void play(const std::string& text, const std::string& note = "", double stayMs = 1100);
+  // Gone at once, for what it would hide.
+  void leave();
 
  private:
   TextField& textField;

@@ -19,11 +19,24 @@ constexpr int confirming = 2, pausing = 3;
 
 constexpr Rect scoreRow = layout::band(68, 44);
 constexpr Rect wordPanel = layout::band(118, 92);
+constexpr Rect wordRow{wordPanel.x + 16, wordPanel.y + 6, wordPanel.width - 32, 56};
 constexpr Rect boardArea = layout::band(224, 378);
+constexpr const char* pointsName = "tf_pop";
 
 // The small buttons of the bottom row, counted from 0.
 constexpr Rect bottomPlace(int place) {
   return {layout::margin + place * 64.0, layout::bottom.y, 56, layout::bottom.height};
+}
+
+// Points rise from the word row to the foot of the score, quickly enough to leave the row before a new word
+// shows there.
+void popPoints(Clip& shell, int points) {
+  constexpr double riseMs = 200;
+  auto& field = shell.add<TextField>(pointsName, Rect::around(wordRow.centre(), 200, 36),
+                                     {numbered("+", points), 26, palette::green});
+  field.setOutline(palette::ink);
+  field.tween({.y = wordRow.y - field.height()}, riseMs, Ease::out);
+  field.tween({.alpha = 0}, riseMs, Ease::linear, [&field] { field.remove(); });
 }
 
 }  // namespace
@@ -56,7 +69,7 @@ void Play::addTexts() {
 
   const Rect inner = wordPanel.inset(16, 6), foot{inner.x, inner.bottom() - 26, inner.width, 26};
   addPanel(shell, wordPanel);
-  tf_word = &shell.add<TextField>("tf_word", {inner.x, inner.y, inner.width, 56}, {.size = 36});
+  tf_word = &shell.add<TextField>("tf_word", wordRow, {.size = 36});
   tf_combo = &shell.add<TextField>("tf_combo", layout::cell(foot, 0, 2),
                                    {"", 15, palette::yellow, Font::bold, Align::left});
   tf_current = &shell.add<TextField>("tf_current", layout::cell(foot, 1, 2),
@@ -97,11 +110,11 @@ void Play::addSubmit() {
 
 void Play::addBanner() {
   const Mode& mode = shell.mode();
-  Banner& mcLevel = shell.add<Banner>("mcLevel", wordPanel, mode.color, "tf_level", "tf_limit");
+  mcLevel = shell.add<Banner>("mcLevel", wordPanel, mode.color, "tf_level", "tf_limit");
   if (mode.rules.levels)
-    mcLevel.play(numbered("LEVEL ", rules.level), std::to_string(rules.limit) + " VTEŘIN");
+    mcLevel->play(numbered("LEVEL ", rules.level), std::to_string(rules.limit) + " VTEŘIN");
   else
-    mcLevel.play(mode.title);
+    mcLevel->play(mode.title);
 }
 
 void Play::typeLetter(int tile) {
@@ -129,11 +142,11 @@ void Play::submitWord() {
   const Rules::Scored scored = rules.submitWord();
   if (scored.cleared) {
     shell.gotoScreen("next");
-    floatText(shell, "", wordPanel.centre() + Point{120, 22}, numbered("+", scored.timeBonus), palette::ink);
+    popPoints(shell, scored.timeBonus);
   } else {
     show();
     pop(*tf_score);
-    floatText(shell, "", wordPanel.centre() + Point{0, 16}, numbered("+", scored.points));
+    popPoints(shell, scored.points);
   }
   shell.playSound(comboSound, 3, 0, leadMs);
 }
@@ -162,6 +175,11 @@ void Play::clockFell() {
 
 void Play::show() {
   for (int i = 0; i < tileCount; ++i) tiles[i]->show(rules.letters[i], rules.inWord(i));
+  // Nothing lies over a word being built.
+  if (!rules.pushed().empty()) {
+    if (mcLevel) mcLevel->leave();
+    while (Clip* points = shell.child(pointsName)) points->remove();
+  }
 
   std::vector<Color> colors;
   for (const int tile : rules.pushed()) colors.push_back(typedColor(rules.letters[tile].hue));

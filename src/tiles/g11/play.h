@@ -2,6 +2,7 @@
 
 #include "tiles/g11/pieces.h"
 #include "ui/column.h"
+#include "ui/effects.h"
 #include "ui/sound.h"
 
 namespace verbolina::g11 {
@@ -45,6 +46,7 @@ class Play : public Clip {
   Ref<TextField> refreshesLeft;
   Ref<G11SubmitButton> btnSubmit;
   Ref<Dialog> mcEnd;  // the clock stands still while there is one
+  Ref<Banner> mcLevel;
 };
 
 }  // namespace verbolina::g11

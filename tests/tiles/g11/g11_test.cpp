@@ -109,7 +109,9 @@ TEST_F(Game, ClearsALevelAndRunsOutOfTime) {
     player.tap("btnSubmit");
     if (player.sees("mcLevel")) expected += 10 * secondsLeft;
   }
-  player.wait(250);
+  player.wait(60);
+  player.shot("g11-level-bonus");
+  player.wait(190);
   player.shot("g11-level");
   EXPECT_EQ(player.number("tf_score"), expected);
   EXPECT_EQ(player.text("mcLevel.tf_level"), "LEVEL 2");
@@ -169,6 +171,29 @@ TEST_F(Game, CombosBuyTimeOnlyInTheSecondModeAndBothAddToTheTotal) {
     player.tap(button);
     EXPECT_EQ(player.readBoard(), score);
   }
+}
+
+TEST_F(Game, NothingLiesOverTheWordBeingBuilt) {
+  start(3);
+  player.wait(100);
+  player.shot("g11-banner");
+  EXPECT_TRUE(player.sees("mcLevel"));
+  const Rect row = player.clip("tf_word").box;
+  layWord(sameColour);
+  EXPECT_FALSE(player.sees("mcLevel")) << "the first letter sends the banner away";
+  player.shot("g11-first-word");
+
+  player.tap("btnSubmit");
+  EXPECT_TRUE(player.clip("tf_pop").box.overlaps(row));
+  layWord(sameColour);
+  EXPECT_FALSE(player.sees("tf_pop")) << "a word typed at once";
+  player.tap("btnSubmit");
+  player.wait(50);
+  player.shot("g11-points-rising");
+  player.wait(125);
+  EXPECT_LE(player.clip("tf_pop").box.bottom(), row.y + 2) << "out of the row within a fifth of a second";
+  player.wait(25);
+  EXPECT_FALSE(player.sees("tf_pop"));
 }
 
 TEST_F(Game, ListsTheBestTwentyOneWords) {
