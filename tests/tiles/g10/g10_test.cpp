@@ -109,6 +109,9 @@ TEST_P(EveryDifficulty, LosesShortWordsTilesAndReachesItsOwnLeaderboard) {
     if (length == 5 && tilesShown() == 71) player.shot("g10-play");
     score += player.number("tf_tempscore");
     player.tap("btnSubmit");
+    const Rect added = player.clip("mcAdd").box;
+    EXPECT_GE(added.x, 16) << "the points pop within the margin";
+    if (length == 3) player.shot("g10-points");
     player.wait(500);
     EXPECT_NE(board(), before);
     EXPECT_EQ(tilesShown(), GetParam().tilesAfter[length - 3]);
