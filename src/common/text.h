@@ -22,6 +22,14 @@ std::vector<std::string> split(std::string_view text, char separator);
 // The lines of a data file, without blank lines and "#" comments.
 std::vector<std::string> dataLines(std::string_view text);
 
+// The three forms of a noun that follows a number, as Czech agrees them: 1 bod, 2 to 4 body, 0 and 5 up bodů.
+struct CountedNoun {
+  std::string_view one, few, many;
+};
+// The count and its noun, as in "2 BODY".
+std::string counted(std::int64_t count, const CountedNoun& noun);
+inline constexpr CountedNoun pointsNoun{"BOD", "BODY", "BODŮ"};
+
 // Nothing unless the whole text is one decimal number.
 std::optional<std::int64_t> parseNumber(std::string_view text);
 

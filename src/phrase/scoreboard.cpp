@@ -1,5 +1,6 @@
 #include "phrase/scoreboard.h"
 
+#include "common/text.h"
 #include "ui/effects.h"
 
 namespace verbolina::phrase {
@@ -102,7 +103,7 @@ void Scoreboard::refuse(Verdict verdict) {
   if (verdict == Verdict::repeated) reason = "TOHLE SLOVO UŽ BYLO";
   if (verdict == Verdict::tooLong) reason = "TOLIK PÍSMEN UŽ TI NEZBÝVÁ";
   if (verdict == Verdict::tooShort)
-    reason = numbered("SLOVO MUSÍ MÍT ASPOŇ ", shortest) + (shortest < 5 ? " PÍSMENA" : " PÍSMEN");
+    reason = "SLOVO MUSÍ MÍT ASPOŇ " + counted(shortest, {"PÍSMENO", "PÍSMENA", "PÍSMEN"});
   hint(reason, palette::coral);
   shake(*tf_hint);
 }

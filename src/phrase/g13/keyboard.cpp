@@ -1,5 +1,6 @@
 #include "phrase/g13/keyboard.h"
 
+#include "common/text.h"
 #include "ui/effects.h"
 
 namespace verbolina::g13 {
@@ -18,7 +19,7 @@ Outcome outcomeOf(const Rules& rules) {
   const std::string sum =
       std::to_string(rules.levelScore()) + numbered(" ZA KOLO + ", rules.limit) + " ZA ČAS";
   switch (rules.phase) {
-    case Phase::roundWon: return {2, numbered("+", rules.roundBonus()) + " BODŮ", sum};
+    case Phase::roundWon: return {2, "+" + counted(rules.roundBonus(), pointsNoun), sum};
     case Phase::gameWon: return {3, "VÍTĚZSTVÍ!", sum + numbered(" + ", rules.livesBonus()) + " ZA ŽIVOTY"};
     case Phase::outOfLives: return {4, "DOŠLY ŽIVOTY", "CHYBĚJÍCÍ PÍSMENA JSOU ČERVENÁ"};
     default: return {4, "VYPRŠEL ČAS", "CHYBĚJÍCÍ PÍSMENA JSOU ČERVENÁ"};
@@ -43,7 +44,7 @@ Keyb_34::Keyb_34(const Rules& rules, const std::function<void(const std::string&
     : rules(rules) {
   addCaption(*this, "tf_round", {100, 64, 190, 34},
              numbered("KOLO ", rules.current + 1) + numbered("/", maxLevels) +
-                 numbered(" (+", rules.levelScore()) + " BODŮ)");
+                 " (+" + counted(rules.levelScore(), pointsNoun) + ")");
   addKeys(writeChar);
 }
 

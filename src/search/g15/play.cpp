@@ -22,7 +22,7 @@ constexpr Rect wordLine = layout::band(280, 44);
 constexpr Rect helperRow = layout::band(540, 68);
 constexpr Rect rewardPlace = helperRow.inset(30, 12);
 
-std::string costText(int points) { return "−" + std::to_string(points) + " BODŮ"; }
+std::string costText(int points) { return "−" + counted(points, pointsNoun); }
 
 }  // namespace
 
@@ -203,11 +203,11 @@ void game_wsa_WH_25::showNext() {
   shell.playSound(SuccessSound, 2);
   tm.stop();
   const std::string solved = rules.guessing_word;
-  const std::string points = numbered("+", rules.solve());
+  const int points = rules.solve();
   if (rules.mode.levels && !rules.levelDone()) {
     gotoScreen("next");
     showScore();
-    floatText(*this, "", wordLine.centre() + Point{0, 14}, solved + " " + points);
+    floatText(*this, "", wordLine.centre() + Point{0, 14}, solved + numbered(" +", points));
     return;
   }
 
@@ -218,7 +218,7 @@ void game_wsa_WH_25::showNext() {
   tf_current->setText("SUPER!");
   tf_current->setColor(palette::green);
   if (rules.levelDone()) return finishLevel();
-  pop(add<Ribbon>("mcPoints", rewardPlace, palette::panel, points + " BODŮ"));
+  pop(add<Ribbon>("mcPoints", rewardPlace, palette::panel, "+" + counted(points, pointsNoun)));
   saveGame();
 }
 

@@ -1,5 +1,6 @@
 #include "tiles/g11/play.h"
 
+#include "common/text.h"
 #include "tiles/dialogs.h"
 #include "tiles/g11/shell.h"
 #include "ui/effects.h"
@@ -112,7 +113,7 @@ void Play::addBanner() {
   const Mode& mode = shell.mode();
   mcLevel = shell.add<Banner>("mcLevel", wordPanel, mode.color, "tf_level", "tf_limit");
   if (mode.rules.levels)
-    mcLevel->play(numbered("LEVEL ", rules.level), std::to_string(rules.limit) + " VTEŘIN");
+    mcLevel->play(numbered("LEVEL ", rules.level), counted(rules.limit, {"VTEŘINA", "VTEŘINY", "VTEŘIN"}));
   else
     mcLevel->play(mode.title);
 }
