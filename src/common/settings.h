@@ -20,8 +20,9 @@ struct Settings {
   // The server's base address; empty for the app's own service.
   std::string server;
 
-  std::string storeId = "cz.verbolina";
-  std::string storeWebPage = webAddress(storeLink(storeId));
+  // The app's own listing in the store. There is none: with no id there is nothing to rate.
+  std::string storeId;
+  std::string storeWebPage = storeId.empty() ? "" : webAddress(storeLink(storeId));
   // The maker's pages on two social networks, and on the web.
   std::string socialPage, secondSocialPage, makerWebPage;
   // The store's page that lists the maker's apps.

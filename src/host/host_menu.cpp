@@ -13,7 +13,7 @@ void HostShell::enterMenu() {
   addIcons();
 
   btnScreens = add<GameCarousel>("btnScreens", *this);
-  if (!services.settings.storeWebPage.empty())
+  if (!addressToShare(services).empty())
     add<ShareAppButton>("btnSharee", {326, menuRow.y, 48, menuRow.height}, *this, services);
   mcHelp = add<Box>("mcHelp", {222, menuRow.y - 12, 88, 20}, {palette::yellow, 10});
   mcHelp->add<TextField>("tf", mcHelp->area(), {"ZAČNI TADY", 11, palette::ink});

@@ -28,7 +28,7 @@ class leaderboardMain : public LeaderboardPanel {
   }
 
   void decorate() override {
-    if (state() == 1 && !services.settings.storeWebPage.empty())
+    if (state() == 1 && !addressToShare(services).empty())
       add<ShareScoreButton>("btnShare", {14, 14, 52, 54}, host, services, score());
   }
 

@@ -15,6 +15,8 @@ class Device {
   // Ignores every address that is not `openable`. `target` names a window, where there are windows.
   void openLink(const std::string& url, const std::string& target = "");
   virtual Shared share(const std::string& subject, const std::string& text) = 0;
+  // Where the app is itself a web page, that page's address, at which anyone can play; otherwise empty.
+  virtual std::string pageAddress() const { return ""; }
   // Asks for, or puts away, the device's own keyboard.
   virtual void showKeyboard(bool shown) = 0;
   // A line for developers, never shown to the player.

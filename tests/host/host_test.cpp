@@ -15,7 +15,7 @@ class Host : public testing::Test {
   double volume() { return player.driver().outside.globalVolume(); }
   bool exited() { return !player.events(Event::Kind::exit).empty(); }
 
-  Player player{{.modules = probeModules()}};
+  Player player{{.settings = {.storeId = "cz.verbolina"}, .modules = probeModules()}};
 };
 
 TEST_F(Host, WelcomesOnceAndThenRests) {
@@ -134,7 +134,8 @@ TEST_F(Host, OptionsRateOnceShareAndQuit) {
   player.tap("btnSharee");
   const Event shared = player.driver().outside.takeEvents().at(0);
   EXPECT_EQ(shared.text, "Nahraješ víc bodů ve hře Verbolina?");
-  EXPECT_EQ(shared.detail, "Mrkni na Verbolina! Stahuj zdarma: " + Settings().storeWebPage);
+  EXPECT_EQ(shared.detail,
+            "Mrkni na Verbolinu! Stahuj zdarma: https://play.google.com/store/apps/details?id=cz.verbolina");
 
   player.tap("btnMenu");
   EXPECT_FALSE(player.sees("btnRate") || player.sees("btnF"));

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 class Sender : public Player {
  public:
   explicit Sender(const std::string& server, int consent = 1)
-      : Player({.settings = {server}, .modules = probeModules()}) {
+      : Player({.settings = {.server = server, .storeId = "cz.verbolina"}, .modules = probeModules()}) {
     store("host", "verbolina",
           numbered(R"({"nick":"GUEST","score":120,"update15":1,"consent":)", consent) + "}");
     restart();

@@ -16,6 +16,7 @@ Player::Player(PlayerSetup playerSetup) : setup(std::move(playerSetup)) {
 void Player::restart() {
   running.emplace(data.path(), AppSetup{setup.settings, setup.seed++, setup.words ? *setup.words : czech(),
                                         setup.modules});
+  running->outside.page = setup.page;
   wait(1200);
 }
 

@@ -10,6 +10,8 @@ struct PlayerSetup {
   Settings settings;
   const WordList* words = nullptr;  // null: the real dictionary
   std::vector<ModuleEntry> modules = allModules();
+  // The page's address, for an app that runs in a browser.
+  std::string page;
 };
 
 // Someone with the app on a device of their own, for tests and benchmarks. Starts on the app's menu, with the

@@ -23,6 +23,8 @@ class Headless : public Audio, public Device {
  public:
   // The events since last asked.
   std::vector<Event> takeEvents();
+  // As a browser would give it; empty for an app of its own.
+  std::string page;
   double globalVolume() const { return volume; }
 
   void play(std::string_view name, const Waveform&, Playback playback) override;
@@ -30,6 +32,7 @@ class Headless : public Audio, public Device {
   void setVolume(double value) override { volume = value; }
 
   Shared share(const std::string& subject, const std::string& text) override;
+  std::string pageAddress() const override { return page; }
   void showKeyboard(bool) override {}
   void debug(const std::string& line) override { events.push_back({Event::Kind::debug, line}); }
   void exit() override { events.push_back({Event::Kind::exit}); }

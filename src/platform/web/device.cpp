@@ -1,5 +1,7 @@
 #include "platform/web/device.h"
 
+#include "platform/web/inbox.h"
+
 namespace verbolina::web {
 
 extern "C" {
@@ -9,12 +11,18 @@ void js_showKeyboard(bool shown);
 void js_debug(const char* line);
 void js_exit();
 void js_openTab(const char* url);
+void js_pageAddress();
 }
 
 Shared WebDevice::share(const std::string& subject, const std::string& text) {
   if (js_shareBySheet(subject.c_str(), text.c_str())) return Shared::bySheet;
   js_copy(text.c_str());
   return Shared::toClipboard;
+}
+
+std::string WebDevice::pageAddress() const {
+  js_pageAddress();
+  return takeInbox();
 }
 
 void WebDevice::showKeyboard(bool shown) { js_showKeyboard(shown); }

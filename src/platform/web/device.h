@@ -7,6 +7,7 @@ namespace verbolina::web {
 class WebDevice : public Device {
  public:
   Shared share(const std::string& subject, const std::string& text) override;
+  std::string pageAddress() const override;
   void showKeyboard(bool shown) override;
   void debug(const std::string& line) override;
   void exit() override;

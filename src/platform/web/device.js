@@ -24,6 +24,12 @@ const LibraryDevice = {
     Pointer.inGesture(() => window.open(address, '_blank', 'noopener'));
   },
 
+  // Without its query and fragment, which are this visit's own.
+  js_pageAddress__deps: ['$Inbox'],
+  js_pageAddress: function () {
+    Inbox.putText(location.origin + location.pathname);
+  },
+
   js_debug: function (line) {
     console.debug(UTF8ToString(line));
   },
