@@ -38,7 +38,8 @@ Meny::Meny(Module& module) : module(module), copy(copyOf(barCopies, module)) {
   add<TextField>("btn_moreOur", {0, stripTop, W, stripHeight}, {"BAVÍ TĚ NAŠE HRY?", 14, palette::yellow});
 
   addArea(0, "btn_more", "DALŠÍ HRY", [this] { openMore(); });
-  addArea(1, "btn_rate", "OHODNOTIT", [this] { rateGame(); });
+  // A store page that does not exist is not offered.
+  if (!copy.opensStore || !storeId().empty()) addArea(1, "btn_rate", "OHODNOTIT", [this] { rateGame(); });
   addArea(2, "btn_quit", "KONEC", [this] { quit(); });
 }
 
@@ -47,9 +48,10 @@ void Meny::openMore() {
   if (copy.afterMore) std::invoke(copy.afterMore, module);
 }
 
+std::string Meny::storeId() const { return settingOf(module.services.settings.rateStoreIds, module); }
+
 void Meny::rateGame() {
-  const std::string storeId = settingOf(module.services.settings.rateStoreIds, module);
-  if (copy.opensStore && !storeId.empty()) module.services.device.openLink(storeLink(storeId));
+  if (copy.opensStore) module.services.device.openLink(storeLink(storeId()));
   if (copy.afterRate) std::invoke(copy.afterRate, module);
 }
 

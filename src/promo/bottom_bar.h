@@ -15,6 +15,7 @@ class Meny : public Clip {
   void addArea(int index, const char* labelName, const char* label, Action press);
   void openMore();
   void rateGame();
+  std::string storeId() const;
   void quit() { module.exitApp(); }
 
   Module& module;

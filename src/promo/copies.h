@@ -21,7 +21,4 @@ T settingOf(const std::map<int, T>& table, const Module& module) {
   return found == table.end() ? T{} : found->second;
 }
 
-// The app's own service has nothing to promote.
-inline bool promotes(const Module& module) { return !module.services.settings.server.empty(); }
-
 }  // namespace verbolina::promo

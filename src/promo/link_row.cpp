@@ -1,18 +1,51 @@
 #include "promo/link_row.h"
 
+#include <deque>
+
 #include "common/links.h"
+#include "common/web_request.h"
 #include "promo/copies.h"
 #include "promo/link_tiles.h"
 #include "promo/lists.h"
 #include "promo/overlays.h"
 #include "promo/phone_more.h"
+#include "promo/protocol.h"
 
 namespace verbolina::promo {
+namespace {
+
+// Leads to a page of what the service offers, and shows only once the service has offered something there:
+// a reply with nothing to show counts as no reply.
+class AwaitedOpener : public Button {
+ public:
+  AwaitedOpener(Rect box, const ButtonLook& look, Network& network, const std::vector<Request>& asks,
+                bool (*worth)(const std::string& reply), Action shown)
+      : Button(box, look) {
+    setVisible(false);
+    for (const Request& ask : asks)
+      requests.emplace_back(*this, network).send(ask, [this, worth, shown](const auto& reply) {
+        if (visible() || !reply || !worth(*reply)) return;
+        setVisible(true);
+        shown();
+      });
+  }
+
+ private:
+  std::deque<WebRequest> requests;
+};
+
+}  // namespace
+
+void LinkButtons::arrange() {
+  auto place = places.begin();
+  for (const auto& button : children())
+    if (button->visible()) button->setBox(*place++);
+}
 
 template <class T, class... Args>
 T& LinkRow::place(std::string name, Args&&... args) {
-  T& piece = module.add<T>(std::move(name), Rect(places.at(placed.size())), std::forward<Args>(args)...);
-  placed.push_back(&piece);
+  T& piece = buttons.add<T>(std::move(name), buttons.nextPlace(), std::forward<Args>(args)...);
+  buttons.arrange();
   return piece;
 }
 
@@ -23,6 +56,13 @@ void LinkRow::addSocial(std::string name, Icon icon, const std::string& page, co
 
 void LinkRow::addOpener(std::string name, Icon icon, Action open) {
   place<Button>(std::move(name), ButtonLook{.icon = icon}).onDown(std::move(open));
+}
+
+void LinkRow::addAwaitedOpener(std::string name, Icon icon, Action open, std::vector<Request> asks,
+                               bool (*worth)(const std::string& reply)) {
+  place<AwaitedOpener>(std::move(name), ButtonLook{.icon = icon}, module.services.network, asks, worth,
+                       [&buttons = buttons] { buttons.arrange(); })
+      .onDown(std::move(open));
 }
 
 LinkRow& LinkRow::makerSocialPages() {
@@ -57,25 +97,31 @@ LinkRow& LinkRow::linkPanel() {
 }
 
 LinkRow& LinkRow::phoneMore() {
-  if (promotes(module)) place<btnPhoneMore>("btnPhoneMore", module);
+  place<btnPhoneMore>("btnPhoneMore", module, "", [&buttons = buttons] { buttons.arrange(); });
   return *this;
 }
 
 LinkRow& LinkRow::moreGamesGrid() {
-  if (promotes(module))
-    addOpener("btnMore", Icon::storefront, [root = &module] { root->add<MoreGamesPage>("mcMore", *root); });
+  // Either list will do, since the grid's tabs lead to both.
+  const Services& services = module.services;
+  addAwaitedOpener(
+      "btnMore", Icon::storefront, [root = &module] { root->add<MoreGamesPage>("mcMore", *root); },
+      {moreGamesRequest(services, "android"), moreGamesRequest(services, "premium")}, hasRows);
   return *this;
 }
 
 LinkRow& LinkRow::recentScores() {
-  if (promotes(module))
-    addOpener("btnScores", Icon::groups,
-              [root = &module] { root->add<RecentScoresList>("mcScores", *root); });
+  addAwaitedOpener(
+      "btnScores", Icon::groups, [root = &module] { root->add<RecentScoresList>("mcScores", *root); },
+      {recentScoresRequest(module.services)}, hasRows);
   return *this;
 }
 
 LinkRow& LinkRow::ourGames(Action showOur) {
-  if (promotes(module) || !linksOf(module).empty()) addOpener("btnOur", Icon::storefront, std::move(showOur));
+  if (linksOf(module).empty())
+    addAwaitedOpener("btnOur", Icon::storefront, std::move(showOur), {iconRequest(module.services)}, hasIcon);
+  else
+    addOpener("btnOur", Icon::storefront, std::move(showOur));
   return *this;
 }
 

@@ -5,13 +5,27 @@
 
 namespace verbolina::promo {
 
-// The small buttons on a module's menu that lead out of the app, each in the next free place. A button whose
-// address is not set is left out.
+// Buttons side by side in fixed places, in the order they came. A hidden one leaves its place to those after
+// it, so that a button that shows only once the service has answered never leaves a gap.
+class LinkButtons : public Clip {
+ public:
+  explicit LinkButtons(std::vector<Rect> places) : places(std::move(places)) {}
+
+  Rect nextPlace() const { return places.at(children().size()); }
+  void arrange();
+
+ private:
+  std::vector<Rect> places;
+};
+
+// The small buttons on a module's menu that lead out of the app, in the module's child `links`. A button
+// whose address is not set is left out; one that needs the service shows only once the service has something
+// for it to show.
 class LinkRow {
  public:
   explicit LinkRow(Module& module,
                    std::vector<Rect> places = {layout::topLeft(1), layout::topLeft(2), layout::topLeft(3)})
-      : module(module), places(std::move(places)) {}
+      : module(module), buttons(module.add<LinkButtons>("links", std::move(places))) {}
 
   // The maker's pages on both social networks.
   LinkRow& makerSocialPages();
@@ -24,24 +38,27 @@ class LinkRow {
   // The panel `mcMore` with the module's link tiles, and a button for it.
   LinkRow& linkPanel();
 
-  // These need a server.
+  // These need the service.
   LinkRow& phoneMore();
   LinkRow& moreGamesGrid();
   // The list is the module's child `mcScores`.
   LinkRow& recentScores();
-  // A button for `McMore`, which needs a server or link tiles.
+  // A button for `McMore`, which shows the module's link tiles and the service's tip.
   LinkRow& ourGames(Action showOur);
 
-  std::vector<Clip*> placed;
+  Clip& row() { return buttons; }
 
  private:
   template <class T, class... Args>
   T& place(std::string name, Args&&... args);
   void addSocial(std::string name, Icon icon, const std::string& page, const std::string& target = "");
   void addOpener(std::string name, Icon icon, Action open);
+  // A button that stays hidden until one of these requests finds something.
+  void addAwaitedOpener(std::string name, Icon icon, Action open, std::vector<Request> asks,
+                        bool (*worth)(const std::string& reply));
 
   Module& module;
-  std::vector<Rect> places;
+  LinkButtons& buttons;
 };
 
 }  // namespace verbolina::promo

@@ -10,33 +10,53 @@ constexpr double tileRowWidth = 406, tileScale = layout::contentWidth / tileRowW
 
 }  // namespace
 
-TileList::TileList(const Services& services, std::string title, Rect window)
+// Stands in for the tiles while there are none: state 1 loading, 2 failed.
+class TileList::Notice : public Clip {
+ public:
+  static constexpr int loading = 1, failed = 2;
+
+  Notice(Rect box, std::string failure)
+      : Clip(box),
+        failure(std::move(failure)),
+        glyph(add<Glyph>("", {0, 0, width(), 56}, {Icon::none, palette::quietText})),
+        tf(add<TextField>("tf", {0, 68, width(), 48}, {"", 15, palette::quietText, Font::plain})) {
+    setState(loading);
+  }
+
+ private:
+  void showState() override {
+    glyph.setIcon(state() == loading ? Icon::hourglass_top : Icon::cloud_off);
+    tf.setText(state() == loading ? "NAČÍTÁM…" : "CHYBA :(\n" + failure);
+  }
+
+  std::string failure;
+  Glyph& glyph;
+  TextField& tf;
+};
+
+TileList::TileList(const Services& services, std::string title, Rect window, std::string failure)
     : Page(std::move(title)),
       services(services),
       holder(
           add<ScrollView>("holder", Rect::around(window.centre(), tileRowWidth, window.height / tileScale))),
-      mcLoading(addNotice("mcLoading", Icon::hourglass_top, "NAČÍTÁM…")),
+      mcLoading(add<Notice>("mcLoading", layout::band(280, 116), std::move(failure))),
       request(*this, services.network) {
   holder.setScale(tileScale);
 }
 
-Clip& TileList::addNotice(std::string name, Icon icon, std::string text) {
-  Clip& notice = add(std::move(name), layout::band(280, 100));
-  notice.add<Glyph>("", {0, 0, notice.width(), 56}, {icon, palette::quietText});
-  addCaption(notice, "tf", {0, 68, notice.width(), 24}, std::move(text));
-  return notice;
-}
-
 void TileList::load(const Request& query) {
   request.send(query, [this](const auto& reply) {
-    if (reply) show(parseRows(*reply));
+    // The service answers "nothing" where it has nothing to offer, so a page that was opened has lost it.
+    if (reply && hasRows(*reply))
+      show(parseRows(*reply));
+    else
+      mcLoading.setState(Notice::failed);
   });
 }
 
 void TileList::show(const std::vector<Row>& rows) {
   mcLoading.setVisible(false);
   for (int index = 0; index < std::ssize(rows); ++index) addTile(rows[index], index);
-  if (rows.empty()) addNotice("mcEmpty", Icon::inbox, "ZATÍM TU NIC NENÍ");
   if (holder.range() == 0) return;
 
   // A finger cannot drag the list by a tile, since the press opens its link.
@@ -50,7 +70,7 @@ void TileList::show(const std::vector<Row>& rows) {
 }
 
 MoreGamesGrid::MoreGamesGrid(Module& module, Clip& container)
-    : TileList(module.services, "DALŠÍ HRY", layout::band(138, 470)),
+    : TileList(module.services, "DALŠÍ HRY", layout::band(138, 470), "HRY SE NEPODAŘILO NAČÍST"),
       container(container),
       record(module.openRecord("typ")) {
   record.defaults({{"typ", "android"}});
@@ -83,7 +103,8 @@ void MoreGamesGrid::addTile(const Row& row, int index) {
 }
 
 RecentScoresList::RecentScoresList(Module& module)
-    : TileList(module.services, "PRÁVĚ SE HRAJE", layout::band(76, 532)), copy(copyOf(tileCopies, module)) {
+    : TileList(module.services, "PRÁVĚ SE HRAJE", layout::band(76, 532), "SKÓRE SE NEPODAŘILO NAČÍST"),
+      copy(copyOf(tileCopies, module)) {
   load(recentScoresRequest(services));
   addExit(*this, "btnClose", [&module] { module.closeLeaderboard(); });
   module.initMore(add<Button>("btnMore", layout::topRight(0), {.icon = Icon::storefront}));
@@ -93,7 +114,7 @@ void RecentScoresList::addTile(const Row& row, int index) {
   auto& tile = holder.add<PhotoHolder>("tile", services, copy);
   tile.moveTo({0, index * (tile.height() + 5)});
   tile.loadImage(row.image, row.link);
-  tile.setLines(row.nick, "scored " + row.score + " points!");
+  tile.setLines(row.nick, "scored " + row.score + (row.score == "1" ? " point!" : " points!"));
 }
 
 }  // namespace verbolina::promo

@@ -9,11 +9,11 @@
 
 namespace verbolina::promo {
 
-// A page of the tiles that the service lists, in `holder`.
+// A page of the tiles that the service lists, in `holder`. Where the service gives none, it says so.
 class TileList : public Page {
  protected:
-  // `window` is where the tiles show.
-  TileList(const Services& services, std::string title, Rect window);
+  // `window` is where the tiles show; `failure` names what could not be loaded.
+  TileList(const Services& services, std::string title, Rect window, std::string failure);
 
   void load(const Request& query);
   virtual void addTile(const Row& row, int index) = 0;
@@ -22,10 +22,11 @@ class TileList : public Page {
   ScrollView& holder;
 
  private:
-  void show(const std::vector<Row>& rows);
-  Clip& addNotice(std::string name, Icon icon, std::string text);
+  class Notice;
 
-  Clip& mcLoading;
+  void show(const std::vector<Row>& rows);
+
+  Notice& mcLoading;
   WebRequest request;
 };
 

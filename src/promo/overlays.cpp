@@ -23,12 +23,21 @@ void MoreGamesPage::build() {
 }
 
 void McMore::build() {
+  constexpr Rect tipPlace = layout::band(76, 60);
+  constexpr double tipRoom = tipPlace.height + layout::gap;
   Page& page = add<Page>("bc", "NAŠE HRY");
-  addLinkTiles(*this, layout::band(promotes(module) ? 146 : 76, promotes(module) ? 460 : 530), 3, module);
-  if (promotes(module)) {
-    add<btnPhoneMore>("btnPhoneMore", layout::band(76, 60), module, "NÁŠ TIP PRO TEBE");
-    add<Button>("btnMore", layout::topRight(0), {.icon = Icon::refresh}).onDown([this] { loadMore(); });
-  }
+  // The tiles make room for the tip when it comes, and keep that room when the page reloads.
+  Clip& tiles = add("tiles");
+  addLinkTiles(tiles, layout::band(76, 460), 3, module);
+  tiles.moveTo({0, tipped ? tipRoom : 0});
+  // Only the tip changes on a reload.
+  Button& btnMore = add<Button>("btnMore", layout::topRight(0), {.icon = Icon::refresh});
+  btnMore.setVisible(false).onDown([this] { loadMore(); });
+  add<btnPhoneMore>("btnPhoneMore", tipPlace, module, "NÁŠ TIP PRO TEBE", [this, &tiles, &btnMore] {
+    tipped = true;
+    tiles.moveTo({0, tipRoom});
+    btnMore.setVisible(true);
+  });
   Button& btnClose = add<Button>("btnClose", layout::topLeft(0), {.icon = Icon::arrow_back});
   Button& btnClose2 = add<Button>("btnClose2", layout::bottom, {"ZPĚT DO MENU", Icon::home});
   // Not at once, or the finger that has opened the overlay would close it. A reload ends this timer.

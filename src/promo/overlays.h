@@ -36,6 +36,7 @@ class McMore final : public Reloading {
   void closeMore();
 
   Module& module;
+  bool tipped = false;
 };
 
 // The module's link tiles: closed in state 1, open in state 2.

@@ -7,32 +7,31 @@ namespace verbolina::promo {
 
 struct btnPhoneMore::Copy {
   int module;
-  bool hidesOnFailure;  // otherwise it dims
   bool showsMenu;
 };
 
 namespace {
 
-constexpr btnPhoneMore::Copy buttonCopies[] = {{1, true, false}, {11, true, true}, {12, false, false}};
+constexpr btnPhoneMore::Copy buttonCopies[] = {{1, false}, {11, true}, {12, false}};
 
 }  // namespace
 
-btnPhoneMore::btnPhoneMore(Rect box, Module& module, const std::string& label)
-    : Button(box, {label, Icon::card_giftcard}),
+btnPhoneMore::btnPhoneMore(Rect box, Module& module, const std::string& label, Action shown)
+    : Button(box, {label, Icon::card_giftcard, palette::yellow}),
       module(module),
       copy(copyOf(buttonCopies, module)),
       request(*this, module.services.network) {
-  showAd();
+  setVisible(false);
+  showAd(std::move(shown));
 }
 
-void btnPhoneMore::showAd() {
-  request.send(iconRequest(module.services), [this](const auto& reply) {
-    if (!reply) {
-      copy.hidesOnFailure ? setVisible(false) : setAlpha(0.6);
-    } else if (const auto link = parseIcon(*reply)) {
-      setColor(palette::yellow);
-      onDown([this, link] { openLink(*link); });
-    }
+void btnPhoneMore::showAd(Action shown) {
+  request.send(iconRequest(module.services), [this, shown](const auto& reply) {
+    const auto link = reply ? parseIcon(*reply) : std::nullopt;
+    if (!link) return;
+    setVisible(true);
+    onDown([this, link] { openLink(*link); });
+    if (shown) shown();
   });
 }
 

@@ -6,15 +6,17 @@
 
 namespace verbolina::promo {
 
-// Asks the service for one app to promote. Once told, it lights up and opens that app's store page.
+// Asks the service for one app to promote, and shows only once told: then it opens that app's store page.
+// A reply with nothing to show counts as none, and the button stays hidden.
 class btnPhoneMore : public Button {
  public:
   struct Copy;
 
-  btnPhoneMore(Rect box, Module& module, const std::string& label = "");
+  // `shown` runs when the button shows.
+  btnPhoneMore(Rect box, Module& module, const std::string& label = "", Action shown = {});
 
  private:
-  void showAd();
+  void showAd(Action shown);
   void openLink(const std::string& link);
 
   Module& module;

@@ -54,4 +54,9 @@ std::vector<Row> parseRows(const std::string& reply) {
   return rows;
 }
 
+bool hasRows(const std::string& reply) {
+  const std::vector<Row> rows = parseRows(reply);
+  return std::any_of(rows.begin(), rows.end(), [](const Row& row) { return !row.image.empty(); });
+}
+
 }  // namespace verbolina::promo

@@ -24,4 +24,8 @@ struct Row {
 // The rows that the reply really holds, whatever its count claims.
 std::vector<Row> parseRows(const std::string& reply);
 
+// Whether a reply has anything to show. One that has nothing counts as no reply.
+inline bool hasIcon(const std::string& reply) { return parseIcon(reply).has_value(); }
+bool hasRows(const std::string& reply);
+
 }  // namespace verbolina::promo

@@ -41,6 +41,9 @@ TEST_F(Links, TheBlockGamesTileClicksFirst) {
 
 TEST_F(Links, AMenuCarriesThemOnlyWithAnAddressAndOnNoOtherButton) {
   server.answer("/promo/loadAndroidIcon.php", {.body = "image=x&link=https://store.test/d?id=cz.a"});
+  const std::string rows = "cant=1&image0=" + picture("a.png") + "&link0=app";
+  server.answer("/promo/loadAndroidMore.php", {.body = rows});
+  server.answer("/promo/loadScoresIOS.php", {.body = rows});
   const std::pair<int, Texts> menus[] = {
       {1, {"btnPhoneMore", "btnF", "btnF2"}},
       {2, {"qrtBy_128"}},
@@ -57,7 +60,8 @@ TEST_F(Links, AMenuCarriesThemOnlyWithAnAddressAndOnNoOtherButton) {
     shot(numbered("menu-g", module));
     plain.open(module);
     for (const std::string& name : names) {
-      EXPECT_FALSE(plain.sees(name)) << module << name;
+      SCOPED_TRACE(module);
+      EXPECT_FALSE(plain.sees(name)) << name;
       const ClipInfo link = player.clip(name);
       for (const ClipInfo& other : player.app().clips())
         EXPECT_FALSE(other.touch && other.path != link.path && other.box.overlaps(link.box)) << other.path;
@@ -113,6 +117,20 @@ TEST_F(Links, EachBarHandsItsPressesToItsModule) {
     player.tap("btn_quit");
     EXPECT_THAT(calls(), ElementsAre("exitApp"));
     EXPECT_EQ(player.app().module().has_value(), module != 12);
+  }
+}
+
+class WithoutStores : public Rig {
+ protected:
+  WithoutStores() : Rig([](Settings& settings) { settings.rateStoreIds.clear(); }) {}
+};
+
+TEST_F(WithoutStores, ABarOffersNoRatingThatHasNowhereToGo) {
+  for (const int module : {1, 2, 16}) {
+    Module& game = open(module);
+    game.add<Meny>("meny", game);
+    EXPECT_EQ(player.sees("meny.btn2") || player.sees("meny.btn_rate"), module == 16) << module;
+    EXPECT_TRUE(player.sees("meny.btn1") && player.sees("meny.btn3"));
   }
 }
 

@@ -90,9 +90,15 @@ Settings allLinks(const std::string& server) {
   return settings;
 }
 
+Settings changed(Settings settings, const std::function<void(Settings&)>& change) {
+  if (change) change(settings);
+  return settings;
+}
+
 }  // namespace
 
-Rig::Rig() : player({.settings = allLinks(server.url()), .modules = games()}) {
+Rig::Rig(const std::function<void(Settings&)>& change)
+    : player({.settings = changed(allLinks(server.url()), change), .modules = games()}) {
   noted.clear();
   const std::string png = icon(true, 96, 96, 0xFFFF7A6B);
   server.answer("/a.png", {.body = png});

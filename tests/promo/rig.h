@@ -12,7 +12,8 @@ using Texts = std::vector<std::string>;
 // A player with the real games and every address set, and a server that answers as it is told to.
 class Rig : public testing::Test {
  protected:
-  Rig();
+  // `change` alters the settings that name every address.
+  explicit Rig(const std::function<void(Settings&)>& change = {});
 
   // From anywhere to the game's menu.
   Module& open(int number);

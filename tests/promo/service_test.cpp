@@ -1,6 +1,7 @@
 #include "promo/copies.h"
 #include "promo/photo_holder.h"
 #include "promo/rig.h"
+#include "service/http/http_server.h"
 
 namespace verbolina::promo {
 namespace {
@@ -22,7 +23,7 @@ class Promotion : public Rig {
   void openGrid(const std::string& reply) {
     server.answer("/promo/loadAndroidMore.php", {.body = reply});
     open(10);
-    player.tap("g10.btnMore");
+    player.tap("g10.links.btnMore");
     player.wait(0);
   }
 };
@@ -76,9 +77,6 @@ TEST_F(Promotion, RecentScoresKeepTheirPlacesAndOpenTheirOwnLinks) {
 
 TEST_F(Promotion, TilesAreMadeOnlyForRowsThatAreThere) {
   const std::pair<std::string, std::size_t> cases[] = {
-      {"", 0},
-      {rows(2, "app"), 0},
-      {"cant=-1" + rows(2, "app"), 0},
       {"cant=1" + rows(2, "app"), 1},
       {"cant=2000000000" + rows(2, "app"), 2},
       {"cant=150" + rows(150, "app"), 100},
@@ -86,19 +84,71 @@ TEST_F(Promotion, TilesAreMadeOnlyForRowsThatAreThere) {
   for (const auto& [reply, tiles] : cases) {
     const std::size_t before = server.requests().size();
     openGrid(reply);
-    EXPECT_EQ(server.requests().size() - before, 1 + tiles) << reply.substr(0, 20);
-    EXPECT_EQ(player.sees("mcEmpty"), tiles == 0);
+    // Both lists are asked before the button shows, then the one on show, then its icons.
+    EXPECT_EQ(server.requests().size() - before, 3 + tiles) << reply.substr(0, 20);
     EXPECT_FALSE(player.sees("mcLoading"));
   }
 }
 
-TEST_F(Promotion, AFailedListKeepsLoadingAndALateOneFindsNobody) {
-  open(10);
-  player.tap("g10.btnMore");
-  shot("loading");
-  EXPECT_TRUE(player.sees("mcLoading"));
+TEST_F(Promotion, AReplyWithNothingToShowIsNoReply) {
+  const std::string nothing[] = {"", "cant=0", rows(2, "app"), "cant=-1" + rows(2, "app"),
+                                 "cant=1&image0=&link0=app"};
+  server.answer("/promo/loadAndroidIcon.php", {.body = "image=&link=https://store.test/d?id=cz.a"});
+  for (const std::string& reply : nothing) {
+    server.answer("/promo/loadAndroidMore.php", {.body = reply});
+    server.answer("/promo/loadScoresIOS.php", {.body = reply});
+    for (const int number : {10, 12}) {
+      open(number);
+      EXPECT_FALSE(player.sees("btnMore") || player.sees("btnScores") || player.sees("btnPhoneMore")) << reply;
+    }
+  }
+  // With the tip alone, the tip takes the first free place.
+  server.answer("/promo/loadAndroidIcon.php", {.body = "image=x&link=https://store.test/d?id=cz.a"});
+  open(12);
+  EXPECT_EQ(player.clip("btnF").box, layout::topLeft(1));
+  EXPECT_EQ(player.clip("btnPhoneMore").box, layout::topLeft(2));
+  server.answer("/promo/loadScoresIOS.php", {.body = "cant=1" + rows(1, "https://a.test/")});
+  open(12);
+  EXPECT_EQ(player.clip("btnScores").box, layout::topLeft(2));
+  EXPECT_EQ(player.clip("btnPhoneMore").box, layout::topLeft(3));
+}
 
+TEST_F(Promotion, APageWhoseRequestFailsSaysSo) {
+  const std::string grid = "cant=2" + rows(2, "app");
+  for (const StubServer::Reply& failure :
+       {StubServer::Reply{.status = 500}, StubServer::Reply{.body = "cant=0"}}) {
+    server.answer("/promo/loadAndroidMore.php", {.body = grid});
+    server.answer("/promo/loadScoresIOS.php", {.body = grid});
+    open(10);
+    server.answer("/promo/loadAndroidMore.php", failure);
+    player.tap("g10.links.btnMore");
+    player.wait(0);
+    shot("grid-failed");
+    EXPECT_EQ(player.text("mcLoading.tf"), "CHYBA :(\nHRY SE NEPODAŘILO NAČÍST");
+    EXPECT_FALSE(player.sees("tile"));
+
+    // A tab tries again.
+    server.answer("/promo/loadAndroidMore.php", {.body = grid});
+    player.tap("grid.b1");
+    player.wait(0);
+    EXPECT_FALSE(player.sees("mcLoading"));
+    EXPECT_EQ(player.all("holder.tile").size(), 2);
+
+    open(12);
+    server.answer("/promo/loadScoresIOS.php", failure);
+    player.tap("btnScores");
+    player.wait(0);
+    EXPECT_EQ(player.text("mcLoading.tf"), "CHYBA :(\nSKÓRE SE NEPODAŘILO NAČÍST");
+  }
+}
+
+TEST_F(Promotion, WhileAListLoadsItSaysSoAndALateOneFindsNobody) {
   server.answer("/promo/loadAndroidMore.php", {.body = "cant=2" + rows(2, "app")});
+  open(10);
+  player.tap("g10.links.btnMore");
+  player.shot("promo-loading");
+  EXPECT_EQ(player.text("mcLoading.tf"), "NAČÍTÁM…");
+
   player.tap("grid.b1");
   player.quit();
   player.wait(1000);
@@ -154,19 +204,19 @@ TEST_F(Promotion, TheIconButtonOpensOnlyAUsableReply) {
   for (const auto& [reply, opened] : cases) {
     server.answer("/promo/loadAndroidIcon.php", {.body = reply});
     open(11);
+    ASSERT_EQ(player.sees("btnPhoneMore"), !opened.empty()) << reply;
+    if (opened.empty()) continue;
     player.tap("btnPhoneMore");
     EXPECT_EQ(links(), opened) << reply;
-    EXPECT_EQ(calls(), Texts(opened.size(), "showMenu"));
+    EXPECT_THAT(calls(), ElementsAre("showMenu"));
   }
   EXPECT_THAT(lastRequest(), MatchesRegex(R"(/promo/loadAndroidIcon\.php\?num0\.[0-9]+)"));
 
   server.answer("/promo/loadAndroidIcon.php", {.status = 500});
-  for (const int hiding : {1, 11}) {
-    open(hiding);
-    EXPECT_FALSE(player.sees("btnPhoneMore"));
+  for (const int number : {1, 11, 12}) {
+    open(number);
+    EXPECT_FALSE(player.sees("btnPhoneMore")) << number;
   }
-  open(12);
-  EXPECT_EQ(player.clip("btnPhoneMore").alpha, 0.6);
 }
 
 TEST_F(Promotion, OurGamesClosesLateAndReloads) {
@@ -174,7 +224,8 @@ TEST_F(Promotion, OurGamesClosesLateAndReloads) {
   open(11);
   player.tap("btnOur");
   shot("our-games");
-  player.tap("OurGames.link12");
+  EXPECT_GT(player.clip("link1").box.y, player.clip("OurGames.btnPhoneMore").box.bottom());
+  player.tap("OurGames.tiles.link12");
   EXPECT_THAT(links(), ElementsAre("https://short.test/g11/12"));
   EXPECT_FALSE(player.sees("link13"));
 
@@ -193,6 +244,26 @@ TEST_F(Promotion, OurGamesClosesLateAndReloads) {
   player.tap("btnOur");
   player.wait(1000);
   EXPECT_TRUE(player.sees("OurGames"));
+}
+
+// The app's own service promotes nothing: neither in the window app alone, nor with it as the server, which is
+// also how the browser app asks it.
+TEST(NothingPromoted, NoPieceIsPlacedOrReached) {
+  const TempDir data;
+  const HttpServer own({data.path(), data.path() / "web"});
+  for (const std::string& server : {std::string(), own.url()}) {
+    Player player({.settings = {.server = server}});
+    for (const int number : {1, 10, 11, 12}) {
+      player.open(number);
+      player.wait(1000);
+      for (const char* piece : {"btnPhoneMore", "btnOur", "btnScores", "btnMore"})
+        EXPECT_FALSE(player.sees(piece)) << number << piece << server;
+      // With no address set, nothing else leads out either.
+      for (const ClipInfo& clip : player.app().clips())
+        EXPECT_THAT(clip.path, testing::Not(testing::HasSubstr("links."))) << server;
+      player.quit();
+    }
+  }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void G12Shell::initMore(Clip& button) {
 
 void G12Shell::intro() {
   addMenuHead(72);
-  promo::LinkRow(*this).recentScores().phoneMore().appSocialPage();
+  promo::LinkRow(*this).appSocialPage().recentScores().phoneMore();
   setMute(*this);
   for (int board = 1; board <= boardCount; ++board) addBoardButton(board);
   add<Button>("btnHow", {layout::margin, layout::bottom.y, 60, 60}, {.icon = Icon::help})

@@ -90,8 +90,7 @@ void G10Shell::addMainMenu() {
         playSound(insertSound);
         openPanel(Topic::credits);
       })};
-  const std::vector<Clip*> links = promo::LinkRow(*this).moreGamesGrid().linkTile().placed;
-  mainPieces.insert(mainPieces.end(), links.begin(), links.end());
+  mainPieces.push_back(&promo::LinkRow(*this).linkTile().moreGamesGrid().row());
 }
 
 void G10Shell::addDifficulties() {
