@@ -85,7 +85,8 @@ std::vector<std::string> dataLines(std::string_view text) {
 
 std::string counted(std::int64_t count, const CountedNoun& noun) {
   // A minus sign changes nothing: −1 bod, −3 body.
-  const bool one = count == 1 || count == -1, few = (count >= 2 && count <= 4) || (count >= -4 && count <= -2);
+  const bool one = count == 1 || count == -1,
+             few = (count >= 2 && count <= 4) || (count >= -4 && count <= -2);
   const std::string_view form = one ? noun.one : few ? noun.few : noun.many;
   return std::to_string(count) + " " + std::string(form);
 }

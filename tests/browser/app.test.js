@@ -92,6 +92,9 @@ describe('the app on a phone', () => {
     await phone.visit();
     await phone.tap('btnSharee');
     await phone.page.waitForFunction(() => /verbolin/i.test(window.copied));
+    // The page itself is shared, since a friend plays there at once.
+    const page = await phone.page.evaluate(() => location.origin + location.pathname);
+    assert.equal(await phone.page.evaluate(() => window.copied), `Mrkni na Verbolinu! Stahuj zdarma: ${page}`);
     await phone.page.evaluate(() => void (navigator.share = async ({text}) => window.shared = text));
     await phone.tap('btnSharee');
     await phone.page.waitForFunction(() => window.shared === window.copied);

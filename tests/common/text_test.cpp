@@ -26,9 +26,9 @@ TEST(Text, ReplacesBrokenBytes) {
 TEST(Text, ANumberAgreesWithItsNoun) {
   const CountedNoun points{"bod", "body", "bodů"};
   const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0 bodů"},   {1, "1 bod"},     {2, "2 body"},      {4, "4 body"},           {5, "5 bodů"},
-      {11, "11 bodů"}, {22, "22 bodů"},  {101, "101 bodů"},  {-1, "-1 bod"},          {-3, "-3 body"},
-      {1147, "1147 bodů"}, {INT64_MIN, "-9223372036854775808 bodů"},
+      {0, "0 bodů"},  {1, "1 bod"},    {2, "2 body"},       {4, "4 body"},
+      {5, "5 bodů"},  {11, "11 bodů"}, {22, "22 bodů"},     {101, "101 bodů"},
+      {-1, "-1 bod"}, {-3, "-3 body"}, {1147, "1147 bodů"}, {INT64_MIN, "-9223372036854775808 bodů"},
   };
   for (const auto& [count, text] : cases) EXPECT_EQ(counted(count, points), text);
 }

@@ -13,7 +13,9 @@ class Scorer : public Shell {
  public:
   explicit Scorer(const ModuleContext& context) : Shell(context, 308, "scorer", {}) {
     defineScreen("menu", [this] {
-      add<Button>("btnSend", layout::band(300, 50), {"SEND"}).onDown([this] { hlavni.submit(points, gameID, 1); });
+      add<Button>("btnSend", layout::band(300, 50), {"SEND"}).onDown([this] {
+        hlavni.submit(points, gameID, 1);
+      });
     });
     gotoScreen("menu");
   }

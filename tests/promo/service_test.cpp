@@ -99,7 +99,8 @@ TEST_F(Promotion, AReplyWithNothingToShowIsNoReply) {
     server.answer("/promo/loadScoresIOS.php", {.body = reply});
     for (const int number : {10, 12}) {
       open(number);
-      EXPECT_FALSE(player.sees("btnMore") || player.sees("btnScores") || player.sees("btnPhoneMore")) << reply;
+      EXPECT_FALSE(player.sees("btnMore") || player.sees("btnScores") || player.sees("btnPhoneMore"))
+          << reply;
     }
   }
   // With the tip alone, the tip takes the first free place.
@@ -246,8 +247,8 @@ TEST_F(Promotion, OurGamesClosesLateAndReloads) {
   EXPECT_TRUE(player.sees("OurGames"));
 }
 
-// The app's own service promotes nothing: neither in the window app alone, nor with it as the server, which is
-// also how the browser app asks it.
+// The app's own service promotes nothing: neither in the window app alone, nor with it as the server, which
+// is also how the browser app asks it.
 TEST(NothingPromoted, NoPieceIsPlacedOrReached) {
   const TempDir data;
   const HttpServer own({data.path(), data.path() / "web"});

@@ -43,8 +43,8 @@ std::vector<Rect> keyPlaces(Rect keyboard) {
 Keyb_34::Keyb_34(const Rules& rules, const std::function<void(const std::string&)>& writeChar)
     : rules(rules) {
   addCaption(*this, "tf_round", {100, 64, 190, 34},
-             numbered("KOLO ", rules.current + 1) + numbered("/", maxLevels) +
-                 " (+" + counted(rules.levelScore(), pointsNoun) + ")");
+             numbered("KOLO ", rules.current + 1) + numbered("/", maxLevels) + " (+" +
+                 counted(rules.levelScore(), pointsNoun) + ")");
   addKeys(writeChar);
 }
 
