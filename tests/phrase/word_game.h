@@ -10,7 +10,10 @@ namespace verbolina::phrase {
 // A player of one of the games in which words are dragged. Knows the board only from the screen.
 class WordGame : public testing::Test {
  protected:
-  WordGame(int number, const Grid& grid) : board(grid), centres(grid.cells()) { player.open(number); }
+  WordGame(int number, const Grid& grid, Settings settings = {})
+      : player({.settings = std::move(settings)}), board(grid), centres(grid.cells()) {
+    player.open(number);
+  }
 
   // Reads `board`. A tile's kind is the state of its colour or of its bonus.
   const Board& look() {

@@ -23,7 +23,8 @@ TEST(Rules, ALongWordCountsDoubleAndFillsTheBankFromWhichTheClockDraws) {
 
 class Game : public phrase::WordGame {
  protected:
-  Game() : WordGame(5, grid) {}
+  // A store listing to rate, which the app does not have by itself.
+  Game() : WordGame(5, grid, {.storeId = "cz.example.words"}) {}
 
   void start(const char* button) {
     player.tap(button);
