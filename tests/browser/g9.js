@@ -22,7 +22,11 @@ export async function findWords(phone) {
 // Returns the score after the last word.
 export async function playWords(phone, words) {
   for (const [index, word] of words.entries()) {
-    for (const tile of word) await phone.tap(tile);
+    for (const tile of word) {
+      await phone.tap(tile);
+      // Until it lands, since on its way it can pass over the next tile to be tapped.
+      await phone.place(tile);
+    }
     await phone.tap('mcTick');
     await phone.shows('tf_found', String(index + 1));
   }
