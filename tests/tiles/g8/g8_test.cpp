@@ -226,6 +226,9 @@ TEST_F(Game, EndingAndRetryingHandsNothingTwice) {
   EXPECT_EQ(player.lifetimeScore(), first + second);
   const int third = winLevel();
   EXPECT_EQ(player.lifetimeScore(), first + second + (third - second));
+  player.quit();
+  player.shot("g8-lifetime-total");
+  EXPECT_EQ(player.text("tf_overall"), numbered("CELKEM BODŮ: ", first + third));
 }
 
 TEST_F(Game, TheSprintCarriesItsClockFromBoardToBoard) {
