@@ -12,7 +12,10 @@ constexpr int firstPage = 2;
 
 }  // namespace
 
-GameCarousel::GameCarousel(HostShell& host) : host(host) { setState(1); }
+GameCarousel::GameCarousel(HostShell& host, bool besideShare) : host(host), openButton(menuRow.inset(56, 0)) {
+  if (!besideShare) openButton.width = menuRow.right() - openButton.x;
+  setState(1);
+}
 
 int GameCarousel::gm() const { return pageModules.at(state() - firstPage); }
 
@@ -32,7 +35,7 @@ void GameCarousel::turn(int pages) {
 void GameCarousel::showState() {
   removeChildren();
   if (open()) return addPage();
-  add<Button>("btnOpen", menuRow.inset(56, 0),
+  add<Button>("btnOpen", openButton,
               {.label = "PROHLÉDNOUT HRY", .icon = Icon::view_carousel, .textSize = 15})
       .onDown([this] {
         host.markHelped();

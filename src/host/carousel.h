@@ -9,7 +9,8 @@ class HostShell;
 // Presents the games one at a time. State 1 is closed, a button; states 2 to 17 are the pages.
 class GameCarousel : public Clip {
  public:
-  explicit GameCarousel(HostShell& host);
+  // Closed, its button spans the menu's row, beside the share button if there is one.
+  GameCarousel(HostShell& host, bool besideShare);
 
   bool open() const { return state() != 1; }
   // The module of the page shown.
@@ -25,6 +26,7 @@ class GameCarousel : public Clip {
   void turn(int pages);
 
   HostShell& host;
+  Rect openButton;
 };
 
 }  // namespace verbolina

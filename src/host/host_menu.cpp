@@ -12,10 +12,10 @@ void HostShell::enterMenu() {
   addTotal();
   addIcons();
 
-  btnScreens = add<GameCarousel>("btnScreens", *this);
-  if (!addressToShare(services).empty())
-    add<ShareAppButton>("btnSharee", {326, menuRow.y, 48, menuRow.height}, *this, services);
-  mcHelp = add<Box>("mcHelp", {222, menuRow.y - 12, 88, 20}, {palette::yellow, 10});
+  const bool sharing = !addressToShare(services).empty();
+  btnScreens = add<GameCarousel>("btnScreens", *this, sharing);
+  if (sharing) add<ShareAppButton>("btnSharee", {326, menuRow.y, 48, menuRow.height}, *this, services);
+  mcHelp = add<Box>("mcHelp", {sharing ? 222.0 : 270.0, menuRow.y - 12, 88, 20}, {palette::yellow, 10});
   mcHelp->add<TextField>("tf", mcHelp->area(), {"ZAČNI TADY", 11, palette::ink});
   mcHelp->setVisible(sopic.number("helped") != 1);
   btnMenu = add<OptionsMenu>("btnMenu", *this);
