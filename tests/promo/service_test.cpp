@@ -30,8 +30,11 @@ class Promotion : public Rig {
 
 TEST_F(Promotion, TheGridShowsFourToARowAndRemembersItsTab) {
   openGrid("cant=6" + rows(6, "app"));
-  EXPECT_THAT(server.requests().at(0).target,
-              MatchesRegex(R"(/promo/loadAndroidMore\.php\?c=[0-9]{1,2}\.[0-9]+&typ=android)"));
+  // The paid list is asked for too, and either may come first.
+  EXPECT_THAT(server.requests(),
+              testing::Contains(testing::Field(
+                  &StubServer::Seen::target,
+                  MatchesRegex(R"(/promo/loadAndroidMore\.php\?c=[0-9]{1,2}\.[0-9]+&typ=android)"))));
   shot("grid");
   EXPECT_FALSE(player.sees("mcLoading"));
   EXPECT_EQ(player.all("tile.bc.icon").size(), 6);
