@@ -132,9 +132,11 @@ void G1Shell::menu() {
 
 void G1Shell::addThemeSwitch(Rect box) {
   add<Button>("prepinac", box, {}).setFaces({{Icon::dark_mode}, {Icon::light_mode}}).onDown([this] {
-    setBc(3 - bcc);
+    prepni();
   });
 }
+
+void G1Shell::prepni() { setBc(3 - bcc); }
 
 void G1Shell::setBc(int theme) {
   bcc = theme;

@@ -35,6 +35,8 @@ class G1Shell : public Shell {
   // Returns the sound switch.
   Clip& beginScreen(const std::string& muteName, Rect musicBox = layout::topRight(1));
   void addThemeSwitch(Rect box);
+  // Turns to the other colour theme.
+  void prepni();
   void setBc(int theme);
   void setMusic(Rect box);
   void playMusic();

@@ -153,18 +153,26 @@ void G4Shell::settings() {
       *this, 0, {"btnSound", Icon::volume_up, "ZVUKY", "TÓNY PŘI SKLÁDÁNÍ SLOV, U TLAČÍTEK A NA KONCI HRY."},
       info.accent);
   btnSound.setState(sopic.number("mute") == 1 ? 2 : 1).onDown(clicking([this, &btnSound] {
-    soundTurnedOn = btnSound.state() == 2;
-    sopic.set("mute", soundTurnedOn ? 0 : 1);
-    btnSound.setState(soundTurnedOn ? 1 : 2);
+    setSound(btnSound);
   }));
 
   Button& btnSub = addSetting(
       *this, 1, {"btnSub", Icon::emoji_events, "ŽEBŘÍČEK", "PO KAŽDÉ HŘE TI NABÍDNE ODESLÁNÍ VÝSLEDKU."},
       palette::yellow);
   btnSub.setState(sopic.number("submit") == 2 ? 2 : 1).onDown(clicking([this, &btnSub] {
-    btnSub.setState(3 - btnSub.state());
-    sopic.set("submit", btnSub.state());
+    setSubmit(btnSub);
   }));
+}
+
+void G4Shell::setSound(Button& btnSound) {
+  soundTurnedOn = btnSound.state() == 2;
+  sopic.set("mute", soundTurnedOn ? 0 : 1);
+  btnSound.setState(soundTurnedOn ? 1 : 2);
+}
+
+void G4Shell::setSubmit(Button& btnSub) {
+  btnSub.setState(3 - btnSub.state());
+  sopic.set("submit", btnSub.state());
 }
 
 void G4Shell::choose() {
@@ -176,10 +184,10 @@ void G4Shell::choose() {
   holder = add("holder", preview);
   const double middle = preview.centre().y - 40;
   add<Button>("btnNext", {12, middle, 44, 80}, {.icon = Icon::chevron_left}).onDown(clicking([this] {
-    turn(-1);
+    goNext();
   }));
   add<Button>("btnPrev", {334, middle, 44, 80}, {.icon = Icon::chevron_right}).onDown(clicking([this] {
-    turn(1);
+    goPrev();
   }));
   addPanel(*this, layout::band(542, 60));
   tf_best = add<TextField>("tf_best", layout::band(542, 60), {"", 18, palette::yellow});

@@ -30,6 +30,12 @@ class G4Shell : public Shell {
   // A handler that clicks first.
   Action clicking(Action action);
   void addTotalButton(Rect box);
+  // The settings' switches.
+  void setSound(Button& btnSound);
+  void setSubmit(Button& btnSub);
+  // The boards shown, to either side.
+  void goNext() { turn(-1); }
+  void goPrev() { turn(1); }
   void turn(int by);
   void setDate();
 

@@ -36,10 +36,14 @@ G5ModeHelp::G5ModeHelp(Action startGame)
 }
 
 void G5ModeHelp::showHow(const phrase::Mode& mode) {
-  gm.setState(mode.number).removeChildren();
-  phrase::addModeRule(gm, mode);
+  setHelp(mode);
   moveTo({0, 0}).raise();
   playHelp();
+}
+
+void G5ModeHelp::setHelp(const phrase::Mode& mode) {
+  gm.setState(mode.number).removeChildren();
+  phrase::addModeRule(gm, mode);
 }
 
 void G5ModeHelp::hideHow() {

@@ -12,6 +12,8 @@ class G5ModeHelp : public Page {
   void showHow(const phrase::Mode& mode);
 
  private:
+  // The rule of the mode, above the rest of the page.
+  void setHelp(const phrase::Mode& mode);
   void hideHow();
   void playHelp();
 
