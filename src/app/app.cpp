@@ -19,7 +19,7 @@ void App::advance(double elapsedMs) {
 std::optional<double> App::idleFor() const { return active ? stage.idleFor() : std::nullopt; }
 
 void App::key(Key key) {
-  if (key == Key::back) host.backKey();
+  host._onKeyDown(key);
   if (key == Key::erase || key == Key::enter) stage.key(key);
   stage.sweep();
 }

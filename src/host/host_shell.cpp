@@ -143,7 +143,9 @@ void HostShell::exitApp() {
   services.device.exit();
 }
 
-void HostShell::backKey() {
+void HostShell::_onKeyDown(Key key) {
+  // Menu and Search do nothing.
+  if (key != Key::back) return;
   if (leader) return closeLeaderboard();
   if (screen() != "menu" || loading()) return;
   if (hraju()) return showExit();

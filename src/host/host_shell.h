@@ -41,7 +41,7 @@ class HostShell : public Screens, public HostOperations {
   void exitApp();
 
   // For the app.
-  void backKey();
+  void _onKeyDown(Key key);
   void deactivateHandler();
   void activateHandler();
   const Module* module() const { return loadedModule.get(); }

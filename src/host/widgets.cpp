@@ -72,7 +72,7 @@ DismissiblePanel::DismissiblePanel(Rect box, std::string text) : Box(box, {palet
   add<TextField>("tf", {16, 6, width() - 88, height() - 12},
                  {std::move(text), 12, palette::quietText, Font::plain, Align::left, /*wrap=*/true});
   add<Button>("btnExit", {width() - 60, (height() - 46) / 2, 44, 46}, {.icon = Icon::close}).onUp([this] {
-    setVisible(false);
+    closeMe();
   });
 }
 

@@ -36,6 +36,8 @@ class UpdateNotice : public Dialog {
 class DismissiblePanel : public Box {
  public:
   DismissiblePanel(Rect box, std::string text);
+
+  void closeMe() { setVisible(false); }
 };
 
 // A cover that lets every touch through.

@@ -25,10 +25,14 @@ bool TileTray::inWord(int tile) const {
 
 void TileTray::typeLetter(int tile) {
   // Asked first, because a tile that has only just joined still stands on its home row.
-  if (inWord(tile)) return posun(tile);
+  if (inWord(tile)) {
+    findInWord(tile);
+    deleteLetter(tile);
+    return setup.left(tile);
+  }
   const bool onHomeRow = std::abs(setup.tiles[tile]->centre().y - positions[tile].y) < 0.01;
   if (onHomeRow) return createWord(tile);
-  glideHome(tile, glideMs);
+  deleteLetter(tile);
   setup.passed();
 }
 
@@ -39,17 +43,19 @@ void TileTray::createWord(int tile) {
   setup.joined(tile);
 }
 
-void TileTray::posun(int tile) {
-  const auto gap = placed.erase(std::find(placed.begin(), placed.end(), tile));
+void TileTray::findInWord(int tile) { posun(std::find(placed.begin(), placed.end(), tile) - placed.begin()); }
+
+void TileTray::posun(std::ptrdiff_t index) {
+  const auto gap = placed.erase(placed.begin() + index);
   for (auto later = gap; later != placed.end(); ++later)
     glide(*later, setup.slots[later - placed.begin()], setup.slotScale, glideMs);
-  glideHome(tile, glideMs);
-  setup.left(tile);
 }
+
+void TileTray::deleteLetter(int tile) { glideHome(tile, glideMs); }
 
 void TileTray::eraseWord() {
   placed.clear();
-  for (int tile = 0; tile < std::ssize(positions); ++tile) glideHome(tile, glideMs);
+  for (int tile = 0; tile < std::ssize(positions); ++tile) deleteLetter(tile);
 }
 
 void TileTray::shuffle(Random& random) {

@@ -33,7 +33,11 @@ class TileTray {
 
  private:
   void createWord(int tile);
-  void posun(int tile);
+  // Takes a tile out of the word; the later tiles close the gap.
+  void findInWord(int tile);
+  void posun(std::ptrdiff_t index);
+  // Sends a tile home.
+  void deleteLetter(int tile);
   bool restlessTileStays() const;
   void glideHome(int tile, double ms) { glide(tile, positions[tile], setup.homeScale, ms); }
   void glide(int tile, Point centre, double scale, double ms);

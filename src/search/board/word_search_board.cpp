@@ -60,10 +60,10 @@ void WordSearchBoard::addCell(Clip& cells, GridPoint at) {
   cell.onDrag([this, corner](Point finger) { follow(corner + finger); });
   cell.onRelease([this, corner](Point finger) {
     follow(corner + finger);
-    if (drag) mouseRelease();
+    if (dragMode) mouseRelease();
   });
   cell.onCancel([this] {
-    if (drag) letGo();
+    if (dragMode) letGo();
   });
 }
 
@@ -75,38 +75,38 @@ std::optional<GridPoint> WordSearchBoard::findGridPoint(Point at) const {
 
 void WordSearchBoard::clickLetter(GridPoint cell, Point finger) {
   if (puzzle.remaining().empty()) return;
-  drag = Drag{.startPoint = cell, .under = cell, .finger = finger};
+  dragMode = Drag{.startPoint = cell, .under = cell, .finger = finger};
   call(setup.hooks.pressed, cell);
 }
 
 // A fast finger is reported only every few cells, so the way between two reports is walked in short steps.
 void WordSearchBoard::follow(Point finger) {
   constexpr double stepsPerCell = 4, mostSteps = 200;
-  if (!drag) return;
-  const Point from = drag->finger;
+  if (!dragMode) return;
+  const Point from = dragMode->finger;
   const double steps =
       std::min(mostSteps, std::ceil(distance(from, finger) / setup.look.spacing * stepsPerCell));
-  drag->finger = finger;
-  for (int step = 1; step <= steps && drag; ++step) reach(from + (finger - from) * (step / steps));
+  dragMode->finger = finger;
+  for (int step = 1; step <= steps && dragMode; ++step) reach(from + (finger - from) * (step / steps));
 }
 
 void WordSearchBoard::reach(Point finger) {
   const auto cell = findGridPoint(finger);
-  if (cell == drag->under) return;
+  if (cell == dragMode->under) return;
   // Every diagonal drag cuts the corners of the cells beside it, and must not lose its run to them.
-  if (cell && !isValidRange(drag->startPoint, *cell) &&
+  if (cell && !isValidRange(dragMode->startPoint, *cell) &&
       distance(finger, setup.look.cell(*cell).centre()) > setup.look.spacing * 0.45)
     return;
-  drag->under = cell;
+  dragMode->under = cell;
   if (cell && !puzzle.letter(*cell).empty()) overLetter(*cell);
 }
 
 void WordSearchBoard::overLetter(GridPoint cell) {
-  drag->endPoint = cell;
+  dragMode->endPoint = cell;
   liveStroke.clear();
-  if (!isValidRange(drag->startPoint, cell)) return;
+  if (!isValidRange(dragMode->startPoint, cell)) return;
 
-  const Selection run = puzzle.getSelectedWord(drag->startPoint, cell);
+  const Selection run = puzzle.getSelectedWord(dragMode->startPoint, cell);
   setup.tf_res->setText(run.letters);
   call(setup.hooks.selected, run);
   const auto word = setup.earlyTake ? puzzle.match(run.letters) : std::nullopt;
@@ -116,7 +116,7 @@ void WordSearchBoard::overLetter(GridPoint cell) {
 }
 
 void WordSearchBoard::mouseRelease() {
-  const Drag ended = *drag;
+  const Drag ended = *dragMode;
   letGo();
   if (!ended.endPoint || !isValidRange(ended.startPoint, *ended.endPoint)) return;
 
@@ -125,7 +125,7 @@ void WordSearchBoard::mouseRelease() {
 }
 
 void WordSearchBoard::letGo() {
-  drag.reset();
+  dragMode.reset();
   liveStroke.clear();
   setup.tf_res->setText("");
   call(setup.hooks.released);

@@ -89,7 +89,7 @@ class WordSearchBoard : public Clip {
   Setup setup;
   Drawing &foundStrokes, &liveStroke;
   std::vector<TextField*> arr_letters;
-  std::optional<Drag> drag;
+  std::optional<Drag> dragMode;  // empty while no drag runs
 };
 
 // A text whose capitals are centred `line` below the top of its box.

@@ -73,10 +73,7 @@ void Play::addBoard() {
     select(run.cells);
     highlightWord(run.letters);
   };
-  setup.hooks.released = [this] {
-    select({});
-    high->setVisible(false);
-  };
+  setup.hooks.released = [this] { deselect(); };
   setup.hooks.found = [this](const std::string& word, const search::Selection& run) { foundWord(word, run); };
   setup.hooks.completed = [this] { shell.endGame(rules.score); };
   add<search::WordSearchBoard>("board", rules.puzzle, std::move(setup));
@@ -87,6 +84,11 @@ void Play::select(std::vector<search::GridPoint> cells) {
   current = std::move(cells);
   wordPlate->setVisible(!current.empty());
   for (const search::GridPoint at : current) tile(at)->show(rules.isFound(at), true);
+}
+
+void Play::deselect() {
+  select({});
+  high->setVisible(false);
 }
 
 void Play::highlightWord(const std::string& letters) {

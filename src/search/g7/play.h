@@ -21,6 +21,7 @@ class Play : public Clip {
 
   Ctverec77*& tile(search::GridPoint at) { return tiles[at.x][at.y]; }
   void select(std::vector<search::GridPoint> cells);
+  void deselect();
   void highlightWord(const std::string& letters);
   void foundWord(const std::string& word, const search::Selection& run);
   void showCount();
