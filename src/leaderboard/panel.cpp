@@ -124,7 +124,7 @@ void LeaderboardPanel::addConsent() {
   consent->button("btnYes", {.label = "ANO, ODESLAT", .color = palette::green}).onDown([this] {
     finalSubmit();
   });
-  consent->button("btnNo", {"NE"}).onDown([this] { consent->hide(); });
+  consent->button("btnNo", {"NE"}).onDown([this] { closeConsent(); });
   consent->centreOn(area().centre()).setScale(1 / shownScale).setVisible(false);
 }
 
@@ -146,16 +146,21 @@ void LeaderboardPanel::finalSubmit() {
   consent->hide();
   btnSubmit->setVisible(false);
   tf_info->setText("ODESÍLÁM…");
-  request.send(submitRequest(services.settings, key(), tf_name->text(), scoreToSend),
-               [this](const auto& reply) {
-                 if (!reply) {
-                   tf_info->setColor(palette::coral);
-                   tf_info->setState(2);
-                   return tf_info->setText(rules.failure);
-                 }
-                 accepted(scoreToSend);
-                 showResults();
-               });
+  submitResult(scoreToSend, tf_name->text());
+}
+
+void LeaderboardPanel::closeConsent() { consent->hide(); }
+
+void LeaderboardPanel::submitResult(int score, const std::string& name) {
+  request.send(submitRequest(services.settings, key(), name, score), [this, score](const auto& reply) {
+    if (!reply) {
+      tf_info->setColor(palette::coral);
+      tf_info->setState(2);
+      return tf_info->setText(rules.failure);
+    }
+    accepted(score);
+    showResults();
+  });
 }
 
 void LeaderboardPanel::showResults() {
@@ -184,9 +189,13 @@ void LeaderboardPanel::selectTab(Period period) {
   for (Button* tab : tabs) tab->setState(tab == tabs[static_cast<int>(period)] ? 1 : 2);
 }
 
-void LeaderboardPanel::load(Period period) {
+void LeaderboardPanel::removeEntries() {
   holder->removeChildren();
   holder->scrollTo(0);
+}
+
+void LeaderboardPanel::load(Period period) {
+  removeEntries();
   mcEmpty->setVisible(false);
   mcLoading->setState(Indicator::loading).setVisible(true);
   request.send(boardRequest(services.settings, key(), period),

@@ -76,8 +76,12 @@ class LeaderboardPanel : public Clip {
   void addConsent();
   void submitMe();
   void finalSubmit();
+  void closeConsent();
+  // The send.
+  void submitResult(int score, const std::string& name);
 
   void selectTab(Period period);
+  void removeEntries();
   void load(Period period);
   void onResLoad(const std::optional<std::string>& reply);
 
