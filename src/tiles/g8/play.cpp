@@ -126,8 +126,7 @@ void G8CardGame::addButtons() {
   btnNew = &add<Button>("btnNew", joker, {times(rules->jokers), Icon::autorenew, palette::violet});
   btnNew->onDown(inPlay(&G8CardGame::randomletters));
   add<Button>("btnErase", {row.x + 100, row.y, 64, row.height}, {.icon = Icon::close}).onDown([this] {
-    shell.playClickSound();
-    if (phase == Phase::playing) eraseWord();
+    erasee();
   });
   mcSubmit = &add<Button>("mcSubmit", {row.x + 172, row.y, row.width - 172, row.height},
                           {"POTVRDIT", Icon::check, palette::green});
@@ -179,12 +178,21 @@ void G8CardGame::randomletters() {
   btnNew->tween({.scale = 0}, jokerMs, Ease::linear, [this] { jokerBack(); });
 }
 
+void G8CardGame::erasee() {
+  shell.playClickSound();
+  if (phase == Phase::playing) eraseWord();
+}
+
 void G8CardGame::jokerBack() {
   btnNew->setLabel(times(rules->jokers));
   btnNew->setVisible(rules->jokers > 0).tween({.scale = 1}, jokerMs, Ease::linear, [this] {
-    allowJoker = true;
-    showWord();
+    jokerFinished();
   });
+}
+
+void G8CardGame::jokerFinished() {
+  allowJoker = true;
+  showWord();
 }
 
 void G8CardGame::countdown() {

@@ -28,10 +28,12 @@ class G8CardGame : public Screens {
   Action inPlay(void (G8CardGame::*operation)());
 
   void clickTile(int column);
+  void erasee();
   void eraseWord();
   void submitWord();
   void randomletters();
   void jokerBack();
+  void jokerFinished();
   void countdown();
 
   // Replaces the status line, with whatever was to become of it.

@@ -164,11 +164,13 @@ void G8Shell::howto() {
                                 {.label = "BODOVÁNÍ", .icon = Icon::bolt, .textSize = 16});
   btnMore.setFaces({{Icon::bolt, info.accent, "BODOVÁNÍ"}, {Icon::style, info.accent, "PRAVIDLA"}})
       .setState(helpShowed)
-      .onDown(clicking([this, &types, &btnMore] {
-        helpShowed = 3 - helpShowed;
-        types.setState(helpShowed);
-        btnMore.setState(helpShowed);
-      }));
+      .onDown(clicking([this, &types, &btnMore] { showMoreInfo(types, btnMore); }));
+}
+
+void G8Shell::showMoreInfo(Clip& types, Button& btnMore) {
+  helpShowed = 3 - helpShowed;
+  types.setState(helpShowed);
+  btnMore.setState(helpShowed);
 }
 
 void G8Shell::settings() {
@@ -197,7 +199,7 @@ void G8Shell::addStyles() {
   for (int style = 1; style <= styleCount; ++style) {
     const Rect place = layout::cell(layout::band(120, 88).inset(12, 0), style - 1, styleCount);
     addBack(add(numbered("c", style), place).onDown(clicking([this, style, showTicks] {
-      sopic.set("styl", style);
+      setStyl(style);
       showTicks();
     })),
             style);
@@ -207,6 +209,8 @@ void G8Shell::addStyles() {
   }
   showTicks();
 }
+
+void G8Shell::setStyl(int style) { sopic.set("styl", style); }
 
 void G8Shell::addDifficulties() {
   addSection(*this, 250, "OBTÍŽNOST");

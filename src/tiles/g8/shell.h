@@ -42,9 +42,12 @@ class G8Shell : public Shell {
   void showHelp();
   void showHowto(int page);
   void howto();
+  // Turns the how-to pages to the other one.
+  void showMoreInfo(Clip& types, Button& btnMore);
 
   void settings();
   void addStyles();
+  void setStyl(int style);
   void addDifficulties();
   void addBoards();
 
