@@ -87,8 +87,7 @@ void G10Shell::addMainMenu() {
         howto();
       }),
       &add<Button>("btnCredits", layout::cell(layout::bottom, 1, 2), {"O HŘE", Icon::info}).onDown([this] {
-        playSound(insertSound);
-        openPanel(Topic::credits);
+        openCredits();
       })};
   mainPieces.push_back(&promo::LinkRow(*this).linkTile().moreGamesGrid().row());
 }
@@ -138,6 +137,11 @@ void G10Shell::startG(int mode) {
 void G10Shell::howto() {
   playSound(insertSound);
   openPanel(Topic::howto);
+}
+
+void G10Shell::openCredits() {
+  playSound(insertSound);
+  openPanel(Topic::credits);
 }
 
 void G10Shell::openPanel(Topic topic) {

@@ -44,6 +44,7 @@ class G10Shell : public Shell {
   void goBack();
   void showChoice(bool choosing);
   void startG(int mode);
+  void openCredits();
   void openPanel(G10HowToPanel::Topic topic);
 
   std::optional<Rules> rules;
