@@ -60,10 +60,12 @@ void G6Shell::showPoints() {
 }
 
 void G6Shell::setMusic(std::string name) {
-  add<MusicSwitch>(std::move(name), music, 0.3, [this] {
-    if (!music) stopSounds();
-    sopic.set("hudba", music ? 1 : 0);
-  });
+  add<MusicSwitch>(std::move(name), music, 0.3, [this] { muteMusic(); });
+}
+
+void G6Shell::muteMusic() {
+  if (!music) stopSounds();
+  sopic.set("hudba", music ? 1 : 0);
 }
 
 void G6Shell::menu() {
@@ -117,6 +119,11 @@ void G6Shell::exitMenu() {
   gotoScreen(screen() == "game" ? "over" : "backmenu");
 }
 
+void G6Shell::showStats(Clip& stats) {
+  playSound(clickSound);
+  stats.setState(2);
+}
+
 void G6Shell::over() {
   const int score = rules->score();
   playSound(endSound);
@@ -133,8 +140,7 @@ void G6Shell::over() {
   });
   auto& stats = add<G6StatsPanel>("stats", *this, *rules);
   add<Button>("btnStats", layout::band(548, 60), {"STATISTIKA", Icon::bar_chart}).onDown([this, &stats] {
-    playSound(clickSound);
-    stats.setState(2);
+    showStats(stats);
   });
   add<Button>("btnQuit", layout::bottom, {"MENU", Icon::home}).onDown(goes("backmenu"));
   submitSc(score);

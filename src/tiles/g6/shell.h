@@ -34,6 +34,9 @@ class G6Shell : public Shell {
 
   void addBackground();
   void setMusic(std::string name);
+  // After the music switch has turned `music` over.
+  void muteMusic();
+  void showStats(Clip& stats);
 
   G6Background* bc = nullptr;
   bool music = false;
