@@ -42,13 +42,21 @@ void Touches::handle(PointerEvent event, double nowMs) {
 
 bool Touches::secondHalfOfDoubleTap(Point spot, double nowMs) const { return untilHeard(spot, nowMs) > 0; }
 
-void Touches::changed(Point spot, double nowMs) { lastChange = Change{spot, nowMs, scene()}; }
+void Touches::changed(Point spot, double nowMs) { lastChange = Change{spot, nowMs, scene(), pressedControl}; }
 
-// Once something else has changed the screen again, a tap is meant for what it shows.
+// Once something else has changed the screen again, a tap is meant for what it shows. A control that stands
+// in the same place on the new screen, such as the carousel's next page, may be pressed again at once.
 double Touches::untilHeard(Point spot, double nowMs) const {
   if (!lastChange || distance(spot, lastChange->at) >= doubleTapReach) return 0;
   if (!(lastChange->scene == scene())) return 0;
+  if (const Clip* hit = hitTest(root, spot); hit && pathOf(hit) == lastChange->control) return 0;
   return std::max(lastChange->ms + doubleTapMs - nowMs, 0.0);
+}
+
+std::string Touches::pathOf(const Clip* clip) {
+  std::string path;
+  for (; clip; clip = clip->owner) path = clip->instanceName + "." + path;
+  return path;
 }
 
 void Touches::cancel() {
@@ -98,6 +106,7 @@ void Touches::hover() {
 void Touches::press() {
   down = true;
   sceneAtDown = scene();
+  pressedControl = pathOf(hovered.get());
   pressed = hovered;
   taken = pressed && pressed->handler(Clip::Touch::down);
   if (pressed) pressed->showPressed(true);

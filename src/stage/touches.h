@@ -39,11 +39,13 @@ class Touches {
   struct Change {
     Point at;
     double ms;
-    Scene scene;  // what the change brought
+    Scene scene;          // what the change brought
+    std::string control;  // the path of the clip that the touch pressed
   };
 
   static Clip* hitTest(Clip& clip, Point inParent);
   static void findCover(Clip& clip, Clip*& cover);
+  static std::string pathOf(const Clip* clip);
   Scene scene() const;
   bool secondHalfOfDoubleTap(Point at, double nowMs) const;
   void changed(Point spot, double nowMs);
@@ -62,6 +64,7 @@ class Touches {
   bool taken = false;     // a down handler has acted on this touch
   bool ignoring = false;  // this touch is the second half of a double tap
   Scene sceneAtDown;
+  std::string pressedControl;      // the path of the clip that the touch pressed
   std::optional<Point> changedAt;  // where the finger was when the touch that is down changed the screen
   std::optional<Change> lastChange;
 };

@@ -191,6 +191,23 @@ TEST_F(StageTest, TheSecondHalfOfADoubleTapDoesNotActOnTheScreenThatTheFirstOpen
   EXPECT_THAT(log, ElementsAre("under over", "under up", "under tap", "under out"));
 }
 
+TEST_F(StageTest, TheSameControlInTheSamePlaceOnTheNewScreenTakesTheSecondTap) {
+  int pages = 0;
+  std::function<void()> turn = [&] {
+    ++pages;
+    stage.root().removeChildren();
+    stage.root().add<Backdrop>("page", Color{0});
+    stage.root().add("btnNext", {0, 0, 100, 50}).onTap(turn);
+  };
+  turn();
+  for (int tap = 0; tap < 2; ++tap) {
+    finger(Kind::down, {50, 25});
+    finger(Kind::up, {50, 25});
+    stage.advance(100);
+  }
+  EXPECT_EQ(pages, 3);
+}
+
 TEST_F(StageTest, FastTapsWithinOneScreenAreNeverDropped) {
   int taps = 0;
   stage.root().add("key", {0, 0, 40, 40}).onTap([&] { ++taps; });
