@@ -36,9 +36,7 @@ Play::Play(G2Shell& shell, const Mode& mode)
       bc(shell.add<Backdrop>("bc", palette::background)),
       board(shell.add<Board>(
           "board", rules, [this](const Block& block) { wordChanged(rules.choose(block)); },
-          [this](const Block& block) {
-            if (rules.touchesTop(block)) finish();
-          })) {
+          [this](const Block& block) { checkEnd(block); })) {
   addTopRow();
   addScoreRow();
   addWordRows();
@@ -55,6 +53,10 @@ Play::Play(G2Shell& shell, const Mode& mode)
     offerSavedGame(*saved);
   else
     initGame(deal(mode, shell.services.random));
+}
+
+void Play::checkEnd(const Block& block) {
+  if (rules.touchesTop(block)) finish();
 }
 
 void Play::addTopRow() {

@@ -39,6 +39,8 @@ class Play : public Clip {
   void offerSavedGame(const Position& saved);
   void initGame(const Position& position);
 
+  // Of a block that has just landed.
+  void checkEnd(const Block& block);
   void wordChanged(bool changed);
   void erase();
   void moveDown();

@@ -39,11 +39,13 @@ Position Rules::position() const {
 }
 
 bool Rules::choose(const Block& block) {
-  if (chosen(block)) return block == pushed.back() && eraseLast();
+  if (chosen(block)) return eraseSingle(block);
   if (pushed.size() == longestWord) return false;
   pushed.push_back(block);
   return true;
 }
+
+bool Rules::eraseSingle(const Block& block) { return block == pushed.back() && eraseLast(); }
 
 bool Rules::eraseLast() {
   if (pushed.empty()) return false;

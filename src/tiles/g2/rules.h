@@ -74,6 +74,8 @@ class Rules {
 
   // These two answer whether the word has changed.
   bool choose(const Block& block);
+  // Of a chosen block: only the last one can be taken back.
+  bool eraseSingle(const Block& block);
   bool eraseLast();
   void erase() { pushed.clear(); }
   bool chosen(const Block& block) const;
