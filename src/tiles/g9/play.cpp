@@ -141,11 +141,8 @@ void game5_17::addButtons() {
 
 void game5_17::initGame() {
   for (int i = 0; i < tileCount; ++i) {
-    Tile& tile = *tiles[i];
-    EraseMark& mcX = *marks[i];
-    tile.onDown([this, i] { tray->typeLetter(i); });
-    tile.onOver([&tile, &mcX] { mcX.show(std::abs(tile.centre().y - slotRow.centre().y) < 0.01); });
-    tile.onOut([&mcX] { mcX.show(false); });
+    tiles[i]->onDown([this, i] { tray->typeLetter(i); });
+    tiles[i]->onOver([this, i] { showX(i); }).onOut([this, i] { removeX(i); });
   }
   btnErase->onDown([this] { erase(); });
   btnShuffle->setAlpha(1).onDown([this] { tray->shuffle(shell.services.random); });
@@ -153,6 +150,13 @@ void game5_17::initGame() {
   if (!shell.getRelax()) every(1000, [this] { countdown(); });
   shell.playSound(Ding);
 }
+
+// Only a tile in the word can be taken out of it.
+void game5_17::showX(int tile) {
+  marks[tile]->show(std::abs(tiles[tile]->centre().y - slotRow.centre().y) < 0.01);
+}
+
+void game5_17::removeX(int tile) { marks[tile]->show(false); }
 
 void game5_17::showWord() {
   const Word word = tray->poradi();

@@ -41,6 +41,9 @@ class game5_17 : public Clip {
   std::vector<Tile*> addTiles();
 
   void initGame();
+  // The erase mark of a tile under the pointer.
+  void showX(int tile);
+  void removeX(int tile);
   void showWord();
   void submitWord();
   void erase();
