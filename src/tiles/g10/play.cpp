@@ -83,7 +83,7 @@ void Play::addHelp() {
 void Play::addButtons() {
   // The hints cover the word only while the pointer rests on their button.
   const auto hint = [this](Clip& button, const char* text) {
-    button.onOver([this, text] { tf_res->setText(text); }).onOut([this] { tf_res->setText(rules.word()); });
+    button.onOver([this, text] { rollInfo(text); }).onOut([this] { eraseInfo(); });
   };
   shell.add<Button>("btnExit", layout::topLeft(0), {.icon = Icon::flag}).onUp([this] { over(); });
   Button& btnHow = shell.add<Button>("btnHow", layout::topLeft(1), {.icon = Icon::help});
@@ -215,9 +215,19 @@ void Play::over() {
   allowed = false;
   allowPlay.stop();
   if (mcOver) return;
-  mcOver = shell.add<EndDialog>("mcOver", shell.clicksTo("over"), [this] { closeDialog(); });
+  mcOver = shell.add<EndDialog>(
+      "mcOver", [this] { closeGame(); }, [this] { closeDialog(); });
   // Only the board is frozen; the buttons keep working under the dimming.
   mcOver->child("blocker")->setTouchable(false);
+}
+
+void Play::rollInfo(const char* text) { tf_res->setText(text); }
+
+void Play::eraseInfo() { tf_res->setText(rules.word()); }
+
+void Play::closeGame() {
+  shell.playSound(insertSound);
+  shell.gotoScreen("over");
 }
 
 void Play::closeDialog() {

@@ -33,7 +33,11 @@ class Play : public Clip {
 
   void setAllowement();
   void closeHelp();
+  // The hints cover the word.
+  void rollInfo(const char* text);
+  void eraseInfo();
   void over();
+  void closeGame();
   void closeDialog();
 
   G10Shell& shell;
