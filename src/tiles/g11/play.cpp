@@ -174,6 +174,14 @@ void Play::clockFell() {
   if (rules.limit <= lastSeconds) shell.playSound(Tick, 3);
 }
 
+void Play::checkCombo() {
+  tf_combo->setText(rules.combo() > 1 ? std::to_string(rules.combo()) + "X KOMBO" : "");
+}
+
+void Play::setCurrentScore() {
+  tf_current->setText(rules.pushed().empty() ? "" : numbered("+", rules.value()));
+}
+
 void Play::show() {
   for (int i = 0; i < tileCount; ++i) tiles[i]->show(rules.letters[i], rules.inWord(i));
   // Nothing lies over a word being built.
@@ -186,8 +194,8 @@ void Play::show() {
   for (const int tile : rules.pushed()) colors.push_back(typedColor(rules.letters[tile].hue));
   tf_word->setText(rules.word());
   tf_word->setLetterColors(colors);
-  tf_current->setText(rules.pushed().empty() ? "" : numbered("+", rules.value()));
-  tf_combo->setText(rules.combo() > 1 ? std::to_string(rules.combo()) + "X KOMBO" : "");
+  checkCombo();
+  setCurrentScore();
   btnSubmit->show(rules.verdict());
 
   tf_score->setText(rules.score);

@@ -32,6 +32,8 @@ class Play : public Clip {
   void countdown();
   void clockFell();
   void show();
+  void checkCombo();
+  void setCurrentScore();
 
   void pauseGame();
   void endGame();
