@@ -37,10 +37,12 @@ void GameCarousel::showState() {
   if (open()) return addPage();
   add<Button>("btnOpen", openButton,
               {.label = "PROHLÉDNOUT HRY", .icon = Icon::view_carousel, .textSize = 15})
-      .onDown([this] {
-        host.markHelped();
-        reopen(firstPage);
-      });
+      .onDown([this] { openScreens(); });
+}
+
+void GameCarousel::openScreens() {
+  host.markHelped();
+  reopen(firstPage);
 }
 
 void GameCarousel::addPage() {
@@ -60,13 +62,13 @@ void GameCarousel::addPage() {
 
   const Rect row = layout::bottom;
   add<Button>("btnPrev", {row.x, row.y, 64, row.height}, {.icon = Icon::chevron_left}).onDown([this] {
-    turn(-1);
+    goPrev();
   });
   add<Button>("btnPlay", row.inset(72, 0), {"HRÁT", Icon::play_arrow, game.accent}).onUp([this] {
     host.playScreen();
   });
   add<Button>("btnNext", {row.right() - 64, row.y, 64, row.height}, {.icon = Icon::chevron_right})
-      .onDown([this] { turn(1); });
+      .onDown([this] { goNext(); });
 }
 
 void GameCarousel::addDots() {

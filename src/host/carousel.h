@@ -23,6 +23,9 @@ class GameCarousel : public Clip {
   void showState() override;
   void addPage();
   void addDots();
+  void openScreens();
+  void goNext() { turn(1); }
+  void goPrev() { turn(-1); }
   void turn(int pages);
 
   HostShell& host;
