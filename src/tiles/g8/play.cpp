@@ -26,7 +26,7 @@ std::string times(int number) { return std::to_string(number) + "X"; }
 
 G8CardGame::G8CardGame(G8Shell& shell) : shell(shell), mode(modes.at(shell.gameMode - 1)) {
   defineScreen("start", [this] { start(); });
-  defineScreen("game", [this] { setUpLevel(); });
+  defineScreen("game", [this] { initCollumns(); });
   definePassage("next", "game");
   gotoScreen("start");
 }
@@ -70,7 +70,7 @@ void G8CardGame::offerSavedGame(G8IntroAnimation& ccc, int savedLevel, int saved
   ResumePage::addNewGame(*this, "btnNew").onDown(choosing([this] { shell.saveGame(0, 0); }));
 }
 
-void G8CardGame::setUpLevel() {
+void G8CardGame::initCollumns() {
   lastScore = score;
   if (mode.hasLevels()) limit = mode.seconds;
   phase = Phase::playing;

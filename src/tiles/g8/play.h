@@ -20,7 +20,8 @@ class G8CardGame : public Screens {
   void start();
   void offerSavedGame(G8IntroAnimation& ccc, int savedLevel, int savedScore);
 
-  void setUpLevel();
+  // The level's deal: the columns, the counters and the clock.
+  void initCollumns();
   void addTopRow();
   void addWordPanel();
   void addButtons();

@@ -137,10 +137,15 @@ void G8Shell::addModeButton(int mode) {
 
 void G8Shell::clickMe(int mode) {
   gameMode = mode;
-  if (sopic["firstPlay"].number()) return gotoScreen("game");
+  if (!firstCheck()) gotoScreen("game");
+}
+
+bool G8Shell::firstCheck() {
+  if (sopic["firstPlay"].number()) return false;
   sopic.set("firstPlay", 1);
   add<G8MenuDialog>(
       "mcDialog", [this] { showHowto(1); }, clicking(goes("game")), info.accent);
+  return true;
 }
 
 void G8Shell::showHelp() {

@@ -39,6 +39,8 @@ class G8Shell : public Shell {
   void menu();
   void addModeButton(int mode);
   void clickMe(int mode);
+  // Offers the rules before the first game ever; says whether it did.
+  bool firstCheck();
   void showHelp();
   void showHowto(int page);
   void howto();
