@@ -144,8 +144,10 @@ void G10Shell::openCredits() {
   openPanel(Topic::credits);
 }
 
+void G10Shell::howtoclose() { playSound(insertSound); }
+
 void G10Shell::openPanel(Topic topic) {
-  add<G10HowToPanel>("mcHow", topic, [this] { playSound(insertSound); });
+  add<G10HowToPanel>("mcHow", topic, [this] { howtoclose(); });
 }
 
 void G10Shell::game() {

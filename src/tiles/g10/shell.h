@@ -45,6 +45,8 @@ class G10Shell : public Shell {
   void showChoice(bool choosing);
   void startG(int mode);
   void openCredits();
+  // After a help panel has closed itself.
+  void howtoclose();
   void openPanel(G10HowToPanel::Topic topic);
 
   std::optional<Rules> rules;
