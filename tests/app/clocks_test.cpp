@@ -57,8 +57,10 @@ TEST_P(EveryTimedGame, WaitsUnderTheExitDialogAndIsHiddenThere) {
   EXPECT_NE(clock(), shown) << "the clock goes on once the game is back";
 }
 
-TEST_P(EveryTimedGame, ItsPauseStopsTheClockAndHidesTheBoard) {
-  if (!GetParam().pause) GTEST_SKIP() << "no pause of its own";
+// The games that have a pause of their own.
+using EveryPause = EveryTimedGame;
+
+TEST_P(EveryPause, StopsTheClockAndHidesTheBoard) {
   const std::string shown = clock();
   player.tap(GetParam().pause);
   player.wait(10'000);
@@ -69,17 +71,21 @@ TEST_P(EveryTimedGame, ItsPauseStopsTheClockAndHidesTheBoard) {
   EXPECT_EQ(clock(), shown);
 }
 
+const TimedGame g2{2, {"mcModes.btn5"}, "tf_limit", "btnPause"};
+const TimedGame g8{8, {"g8.b1", "?btnPlay"}, "mcLimit.tf", "game.btnExit"};
+const TimedGame g11{11, {"g11.btn2", "mod.btnPress"}, "tf_time", "btnPause"};
+
+const auto byNumber = [](const auto& info) { return numbered("g", info.param.number); };
+
 INSTANTIATE_TEST_SUITE_P(All, EveryTimedGame,
-                         testing::Values(TimedGame{1, {"btnFast", "efekt.btnStart"}, "tf_time"},
-                                         TimedGame{2, {"mcModes.btn5"}, "tf_limit", "btnPause"},
+                         testing::Values(TimedGame{1, {"btnFast", "efekt.btnStart"}, "tf_time"}, g2,
                                          TimedGame{3, {"btnLimited2"}, "tf_limit"},
                                          TimedGame{5, {"btnTime", "howto.btnStart"}, "tf_limit"},
-                                         TimedGame{6, {"g6.btn2", "btnStart"}, "tf_time"},
-                                         TimedGame{8, {"g8.b1", "?btnPlay"}, "mcLimit.tf", "game.btnExit"},
-                                         TimedGame{9, {"g9.btn1"}, "tf_limit"},
-                                         TimedGame{11, {"g11.btn2", "mod.btnPress"}, "tf_time", "btnPause"},
+                                         TimedGame{6, {"g6.btn2", "btnStart"}, "tf_time"}, g8,
+                                         TimedGame{9, {"g9.btn1"}, "tf_limit"}, g11,
                                          TimedGame{12, {"deska7"}, "tf_limit"}),
-                         [](const auto& info) { return numbered("g", info.param.number); });
+                         byNumber);
+INSTANTIATE_TEST_SUITE_P(All, EveryPause, testing::Values(g2, g8, g11), byNumber);
 
 }  // namespace
 }  // namespace verbolina
