@@ -183,8 +183,9 @@ void Play::addScore(int points, Point from) {
   // Over an outer column it rises beside the touch rather than crossing the margin.
   const double half = mcCurr->width() / 2 + layout::margin;
   mcCurr->centreOn({std::clamp(from.x, half, stageArea.width - half), from.y});
-  mcCurr->glideTo(mcCurr->position() - Point{0, 75 * boardScale}, 750, Ease::linear,
-                  [this] { mcCurr->moveTo(offScreen); });
+  mcCurr->glideTo(mcCurr->position() - Point{0, 75 * boardScale}, 750, Ease::linear, [this] { hideScore(); });
 }
+
+void Play::hideScore() { mcCurr->moveTo(offScreen); }
 
 }  // namespace verbolina::g6

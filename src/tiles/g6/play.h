@@ -33,6 +33,8 @@ class Play {
   void showLimit();
   void showJoker();
   void addScore(int points, Point from);
+  // The floating score, once it has risen.
+  void hideScore();
 
   G6Shell& shell;
   Rules& rules;
