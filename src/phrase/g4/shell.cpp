@@ -82,10 +82,12 @@ void G4Shell::picture(Clip& frame) {
 
 Action G4Shell::clicking(Action action) {
   return [this, action] {
-    playSound(ClickSound);
+    playClick();
     action();
   };
 }
+
+void G4Shell::playClick() { playSound(ClickSound); }
 
 void G4Shell::menu() {
   if (std::exchange(soundTurnedOn, false)) {

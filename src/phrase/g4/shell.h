@@ -29,6 +29,7 @@ class G4Shell : public Shell {
   const phrase::FixedBoard& shown() const { return phrase::g4Boards()[currentGame]; }
   // A handler that clicks first.
   Action clicking(Action action);
+  void playClick();
   void addTotalButton(Rect box);
   // The settings' switches.
   void setSound(Button& btnSound);
