@@ -30,8 +30,6 @@ void PauseDialog::addLeave(std::string name, Action leave) {
 }
 
 EndDialog::EndDialog(Action end, Action playOn, Action leave) : Dialog("UKONČIT HRU?", Icon::flag) {
-  // Some games stop their clock while it asks.
-  hidePlay();
   paragraph("BODY SE TI ZAPOČÍTAJÍ A MŮŽEŠ JE POSLAT DO ŽEBŘÍČKU.");
   button("btnYes", {"ANO, UKONČIT", Icon::flag, palette::yellow}).onDown(std::move(end));
   button("btnNo", {"HRÁT DÁL", Icon::play_arrow}).onDown(std::move(playOn));

@@ -85,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(All, EveryTimedGame,
                                          TimedGame{9, {"g9.btn1"}, "tf_limit"}, g11,
                                          TimedGame{12, {"deska7"}, "tf_limit"}),
                          byNumber);
-INSTANTIATE_TEST_SUITE_P(All, EveryPause, testing::Values(g2, g8, g11), byNumber);
+// KOMBO's flag asks first, with the clock stopped.
+const TimedGame g11End{11, {"g11.btn2", "mod.btnPress"}, "tf_time", "btnEnd"};
+
+INSTANTIATE_TEST_SUITE_P(All, EveryPause, testing::Values(g2, g8, g11, g11End), [](const auto& info) {
+  return numbered("g", info.param.number) + (info.param.pause == std::string("btnEnd") ? "_end" : "");
+});
 
 }  // namespace
 }  // namespace verbolina

@@ -220,6 +220,8 @@ void Play::endGame() {
 
 // The pause button stays within reach: it closes either dialog.
 void Play::hold(Dialog& dialog, int state) {
+  // The clock stands while either dialog asks, so the board must not be studied meanwhile.
+  dialog.hidePlay();
   mcEnd = dialog;
   dialog.setState(state);
   btnPause->raise();
