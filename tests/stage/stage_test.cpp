@@ -28,6 +28,15 @@ class StageTest : public testing::Test, Fonts {
 
   void finger(Kind kind, Point at = {}) { stage.pointer({kind, at, true}); }
 
+  // Taps at one spot, `gapMs` apart.
+  void tap(Point at, int times = 1, double gapMs = 0) {
+    for (int i = 0; i < times; ++i) {
+      finger(Kind::down, at);
+      finger(Kind::up, at);
+      stage.advance(gapMs);
+    }
+  }
+
   Stage stage{*this};
   std::vector<std::string> log;
 };
@@ -174,10 +183,6 @@ TEST_F(StageTest, TheSecondHalfOfADoubleTapDoesNotActOnTheScreenThatTheFirstOpen
     addListener("under", {0, 0, 100, 50});
     addListener("elsewhere", {0, 300, 100, 50});
   });
-  const auto tap = [&](Point at) {
-    finger(Kind::down, at);
-    finger(Kind::up, at);
-  };
   tap({50, 25});
   stage.advance(120);
   tap({60, 30});
@@ -200,22 +205,14 @@ TEST_F(StageTest, TheSameControlInTheSamePlaceOnTheNewScreenTakesTheSecondTap) {
     stage.root().add("btnNext", {0, 0, 100, 50}).onTap(turn);
   };
   turn();
-  for (int tap = 0; tap < 2; ++tap) {
-    finger(Kind::down, {50, 25});
-    finger(Kind::up, {50, 25});
-    stage.advance(100);
-  }
+  tap({50, 25}, 2, 100);
   EXPECT_EQ(pages, 3);
 }
 
 TEST_F(StageTest, FastTapsWithinOneScreenAreNeverDropped) {
   int taps = 0;
   stage.root().add("key", {0, 0, 40, 40}).onTap([&] { ++taps; });
-  for (int i = 0; i < 10; ++i) {
-    finger(Kind::down, {20, 20});
-    finger(Kind::up, {20, 20});
-    stage.advance(30);
-  }
+  tap({20, 20}, 10, 30);
   EXPECT_EQ(taps, 10);
 }
 
