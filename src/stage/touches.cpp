@@ -35,7 +35,7 @@ void Touches::handle(PointerEvent event, double nowMs) {
   if (event.kind == Kind::up && down) {
     const Scene before = scene();
     lift();
-    if (!(scene() == before)) changed(at, nowMs);
+    if (scene() != before) changed(at, nowMs);
   }
   if (event.kind == Kind::up && event.finger) leave();
 }
@@ -48,7 +48,7 @@ void Touches::changed(Point spot, double nowMs) { lastChange = Change{spot, nowM
 // in the same place on the new screen, such as the carousel's next page, may be pressed again at once.
 double Touches::untilHeard(Point spot, double nowMs) const {
   if (!lastChange || distance(spot, lastChange->at) >= doubleTapReach) return 0;
-  if (!(lastChange->scene == scene())) return 0;
+  if (lastChange->scene != scene()) return 0;
   if (const Clip* hit = hitTest(root, spot); hit && pathOf(hit) == lastChange->control) return 0;
   return std::max(lastChange->ms + doubleTapMs - nowMs, 0.0);
 }
