@@ -153,7 +153,7 @@ void LeaderboardPanel::closeConsent() { consent->hide(); }
 
 void LeaderboardPanel::submitResult(int score, const std::string& name) {
   request.send(submitRequest(services.settings, key(), name, score), [this, score](const auto& reply) {
-    if (!reply) {
+    if (!reply || !scoreTaken(*reply)) {
       tf_info->setColor(palette::coral);
       tf_info->setState(2);
       return tf_info->setText(rules.failure);

@@ -15,6 +15,11 @@ Request submitRequest(const Settings& settings, LeaderboardKey key, const std::s
   return {settings.serverUrl("submitAir.php"), encodeForm(variables)};
 }
 
+bool scoreTaken(const std::string& reply) {
+  const std::string body = reply.substr(0, reply.find_last_not_of("\r\n") + 1);
+  return body.empty() || body == "ok=1";
+}
+
 Request boardRequest(const Settings& settings, LeaderboardKey key, Period period) {
   std::string path =
       "loadAir.php?gameid=" + std::to_string(key.gameID) + "&mod=" + std::to_string(key.gameMode);

@@ -23,6 +23,9 @@ struct BoardRow {
 };
 
 Request submitRequest(const Settings& settings, LeaderboardKey key, const std::string& nick, int score);
+// Whether a send's reply says that the service has the score: it is empty or the service's acknowledgement.
+// The page of a captive portal or a proxy, which comes with status 200 too, says nothing of the score.
+bool scoreTaken(const std::string& reply);
 Request boardRequest(const Settings& settings, LeaderboardKey key, Period period);
 // The rows that the reply really holds, whatever its count claims; nothing if it is no board at all.
 std::optional<std::vector<BoardRow>> parseBoard(const std::string& reply);

@@ -104,6 +104,44 @@ TEST(Overlay, AFailedOrAbandonedSendLeavesTheTotalUnsent) {
   EXPECT_EQ(player.profile().number("best"), 0);
 }
 
+// A captive portal or a proxy answers with a page of its own, status 200 and all: only the service's own
+// word means that the score is on the board.
+TEST(Overlay, ASendCountsOnlyWhenTheServiceHasTakenIt) {
+  const StubServer::Reply strangers[] = {
+      {.body = "<!DOCTYPE html><html><head><title>Přihlášení k síti</title></head><body>ok=1</body></html>"},
+      {.body = R"({"ok": 1})"},
+      {.body = "ok=0"},
+      {.body = "ok=1&ok=1"},
+      {.body = std::string("\x89PNG\0\xFF", 6)},
+  };
+  const StubServer::Reply acknowledgements[] = {{.body = "ok=1"}, {.body = "ok=1\r\n"}, {}, {.status = 204}};
+  for (const auto& acknowledgement : acknowledgements) {
+    StubServer server;
+    Sender player(server.url());
+    for (const auto& stranger : strangers) {
+      server.answer("/submitAir.php", stranger);
+      player.tap("leader.btnSubmit");
+      player.wait(0);
+      if (&stranger == strangers) player.shot("leader-send-portal");
+      EXPECT_EQ(player.text("tf_info"), "CHYBA :(") << stranger.body;
+      player.tap("btnClose2");
+      player.restart();
+      EXPECT_EQ(player.profile().number("best"), 0);
+      player.tap("btnSubmit");
+    }
+
+    server.answer("/submitAir.php", acknowledgement);
+    player.tap("leader.btnSubmit");
+    player.wait(0);
+    EXPECT_TRUE(player.sees("leader.holder")) << acknowledgement.body;
+    EXPECT_EQ(player.profile().number("best"), 120);
+    player.tap("btnClose");
+    EXPECT_FALSE(player.sees("btnSubmit"));
+    const auto sends = std::ranges::count(server.requests(), "/submitAir.php", &StubServer::Seen::target);
+    EXPECT_EQ(sends, std::ssize(strangers) + 1) << "the total is sent once when the service answers";
+  }
+}
+
 TEST(Overlay, SurvivesBadBoards) {
   const struct {
     StubServer::Reply reply;

@@ -90,22 +90,26 @@ TEST_P(EachPanel, SendsForItsModuleAndKeepsTheScoreOnceAnswered) {
 }
 
 TEST_P(EachPanel, SendsNoEmptyNameAndKeepsNothingAfterAFailure) {
-  server.answer("/submitAir.php", {.status = 500});
   eraseName();
   submit();
   EXPECT_EQ(player.text("tf_name"), variant.refill);
   EXPECT_EQ(game.nick(), "");
 
-  player.tap("leader.btn2");
-  submit();
-  shot(numbered("failed-g", variant.module));
-  const ClipInfo info = player.clip(std::string("leader.") + variant.infoName);
-  EXPECT_EQ(info.text, variant.failure);
-  EXPECT_EQ(info.state, 2);
-  EXPECT_FALSE(player.sees("leader.btnSubmit"));
-  EXPECT_EQ(game.sopic.number(variant.key), 0);
-  player.tap("leader.btnClose2");
-  EXPECT_FALSE(player.sees("leader"));
+  // A refusal, and a page that some network between put in the service's place.
+  for (const int status : {500, 200}) {
+    server.answer("/submitAir.php", {.status = status, .body = "<html><body>Přihlášení</body></html>"});
+    if (status == 200) show(game, variant.mode);
+    player.tap("leader.btn2");
+    submit();
+    shot(numbered("failed-g", variant.module));
+    const ClipInfo info = player.clip(std::string("leader.") + variant.infoName);
+    EXPECT_EQ(info.text, variant.failure);
+    EXPECT_EQ(info.state, 2);
+    EXPECT_FALSE(player.sees("leader.btnSubmit"));
+    EXPECT_EQ(game.sopic.number(variant.key), 0);
+    player.tap("leader.btnClose2");
+    EXPECT_FALSE(player.sees("leader"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, EachPanel, testing::ValuesIn(variants));
