@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "common/text.h"
 #include "player/player.h"
@@ -14,12 +15,13 @@ namespace {
 struct Shape {
   int columns, rows;
   double below = 0;  // letters nearer than this to the picture's top are not on the board
+  int letters = 0;   // all of them, where a board has cells without a letter at its start; 0 uncounted
 
   bool operator==(const Shape&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Shape& shape) {
-  return out << shape.columns << " × " << shape.rows;
+  return out << shape.columns << " × " << shape.rows << ", " << shape.letters << " letters";
 }
 
 // Places that lie within a few units of each other, as a tile's letter shifts when it is marked, count once.
@@ -46,22 +48,41 @@ Shape lettersIn(const std::vector<ClipInfo>& clips, const Shape& expected) {
     columns.push_back(middle.x);
     rows.push_back(middle.y);
   }
-  return {expected.columns ? places(columns) : 0, expected.rows ? places(rows) : 0, expected.below};
+  return {expected.columns ? places(columns) : 0, expected.rows ? places(rows) : 0, expected.below,
+          expected.letters ? static_cast<int>(columns.size()) : 0};
 }
 
-TEST(Carousel, EachPictureHasItsGamesBoard) {
-  const std::map<int, Shape> boards{{2, {6, 0}},  {3, {6, 6}},      {4, {7, 11}},  {5, {6, 7}},
-                                    {7, {9, 13}}, {8, {8, 0}},      {10, {7, 11}}, {11, {5, 5}},
+// The game whose page is shown, by the title in its tiles.
+int shownGame(Player& player) {
+  std::string title;
+  for (const ClipInfo& letter : player.all("letter"))
+    if (letter.path.find("btnScreens.title.") != std::string::npos) title += *letter.text;
+  for (int number = 1; number <= std::ssize(catalog); ++number) {
+    std::string spelt = gameInfo(number).title;
+    std::erase(spelt, ' ');
+    if (spelt == title) return number;
+  }
+  ADD_FAILURE() << "no game is called " << title;
+  return 0;
+}
+
+TEST(Carousel, EachGameHasAPageWithItsBoard) {
+  // KLEC begins with three empty cells.
+  const std::map<int, Shape> boards{{2, {6, 0}},  {3, {6, 6}},      {4, {7, 11}},         {5, {6, 7}},
+                                    {7, {9, 13}}, {8, {8, 0}},      {10, {7, 11, 0, 74}}, {11, {5, 5}},
                                     {12, {5, 5}}, {14, {5, 5, 40}}, {16, {9, 11}}};
-  const int pages[] = {2, 5, 4, 8, 9, 1, 6, 7, 3, 10, 11, 12, 13, 14, 15, 16};
   Player player;
   player.tap("btnScreens");
-  for (const int module : pages) {
+  std::set<int> shown;
+  for (std::size_t page = 0; page < catalog.size(); ++page) {
+    const int module = shownGame(player);
+    EXPECT_TRUE(shown.insert(module).second) << numbered("g", module) << " has two pages";
     if (const auto board = boards.find(module); board != boards.end()) {
       EXPECT_EQ(lettersIn(player.app().clips(), board->second), board->second) << numbered("g", module);
     }
     player.tap("btnNext");
   }
+  EXPECT_EQ(shown.size(), catalog.size());
 }
 
 }  // namespace

@@ -15,8 +15,10 @@ Cage cageAround(int tile) {
 }
 
 Rules::Rules(const WordList& words, Random& random, int retez) : words(words), random(random), retez(retez) {
-  for (Cell& cell : arr_letters) cell.letter = getLetteren(random);
-  for (const int row : {4, 5, 6}) arr_letters[tileAt(3, row)].gone = true;
+  for (int tile = 0; tile < tileCount; ++tile) {
+    arr_letters[tile].letter = getLetteren(random);
+    arr_letters[tile].gone = emptyAtStart(columnOf(tile), rowOf(tile));
+  }
 }
 
 void Rules::aim(std::optional<int> tile) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 
 #include "common/word_list.h"
 #include "tiles/found_words.h"
@@ -16,6 +17,10 @@ inline constexpr int cageSide = 3;
 constexpr int tileAt(int column, int row) { return column * rows + row; }
 constexpr int columnOf(int tile) { return tile / rows; }
 constexpr int rowOf(int tile) { return tile % rows; }
+// A game begins with three cells empty in the middle of the middle column.
+constexpr bool emptyAtStart(int column, int row) {
+  return column == columns / 2 && std::abs(row - rows / 2) <= 1;
+}
 
 // Its tiles, in the order of their numbers.
 using Cage = std::array<int, cageSide * cageSide>;

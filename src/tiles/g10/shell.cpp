@@ -38,15 +38,16 @@ G10Shell::G10Shell(const ModuleContext& context) : Shell(context, 318, "gallimor
 }
 
 void G10Shell::picture(Clip& frame) {
-  // The whole board, row by row, with a cage locked on it and two of its letters laid in a word.
+  // The whole board at its start, row by row, with a cage locked on it and two of its letters laid in a word.
   const std::vector<Letter> letters =
       lettersOf("NOMLUÁASKCÉTOAZNRNIDNLÁSODÝCLOKLVUDSTAOVNTUTAŘIAZNPŽUČSPHŮORINNŠAOEYRMKÁJOJGO");
-  constexpr int cageColumn = 1, cageRow = 3;
+  constexpr int cageColumn = 0, cageRow = 3;
   const auto laid = [](int column, int row) { return column == 1 && (row == 4 || row == 5); };
   Clip& board = frame.add("", Rect::around(frame.area().centre(), columns * pitch, rows * pitch));
   board.setScale(std::min(frame.width() / board.width(), frame.height() / board.height()));
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
+      if (emptyAtStart(column, row)) continue;
       const bool caged = column - cageColumn >= 0 && column - cageColumn < cageSide && row - cageRow >= 0 &&
                          row - cageRow < cageSide;
       const Tlacitko10::Use use = laid(column, row) ? Tlacitko10::Use::used
