@@ -107,19 +107,19 @@ void LeaderboardPanel::askName(int score) {
   add<TextField>("score", band(72, 76), {std::to_string(score), 68, palette::yellow});
   add<TextField>("", band(170, 24), {"PŘEZDÍVKA", 15, palette::quietText, Font::plain});
   add<Box>("", band(202, 64), {palette::paper});
-  tf_name = &add<NameField>("tf_name", band(202, 64).inset(12, 0), nick(), services.device, rules.restricted,
-                            [this] { submitMe(); });
+  tf_name = add<NameField>("tf_name", band(202, 64).inset(12, 0), nick(), services.device, rules.restricted,
+                           [this] { submitMe(); });
   addKeyboard(*this, {10, 298, panelWidth - 20, 190}, *tf_name);
-  tf_info = &add<TextField>(rules.infoName, band(544, 70), {"", 22, palette::quietText});
-  btnSubmit = &add<Button>("btnSubmit", band(544, 72),
-                           {.label = "ODESLAT", .icon = Icon::send, .color = palette::green, .textSize = 21});
+  tf_info = add<TextField>(rules.infoName, band(544, 70), {"", 22, palette::quietText});
+  btnSubmit = add<Button>("btnSubmit", band(544, 72),
+                          {.label = "ODESLAT", .icon = Icon::send, .color = palette::green, .textSize = 21});
   btnSubmit->onDown([this] { submitMe(); });
   decorate();
   addConsent();
 }
 
 void LeaderboardPanel::addConsent() {
-  consent = &add<Dialog>("consent", "ZVEŘEJNIT SKÓRE?", Icon::public_, palette::blue);
+  consent = add<Dialog>("consent", "ZVEŘEJNIT SKÓRE?", Icon::public_, palette::blue);
   consent->paragraph("TVOJI PŘEZDÍVKU A SKÓRE UVIDÍ V ŽEBŘÍČKU I OSTATNÍ HRÁČI.");
   consent->button("btnYes", {.label = "ANO, ODESLAT", .color = palette::green}).onDown([this] {
     finalSubmit();
@@ -166,6 +166,7 @@ void LeaderboardPanel::submitResult(int score, const std::string& name) {
 void LeaderboardPanel::showResults() {
   constexpr const char* tabNames[] = {"CELKOVĚ", "DNES", "VČERA"};
   beginStep(2, "btnClose", "ŽEBŘÍČEK");
+  tabs.clear();
   add<Glyph>("", {20, 22, 36, 36}, {Icon::emoji_events, palette::yellow});
   for (const Period period : {Period::allTime, Period::today, Period::yesterday}) {
     const int index = static_cast<int>(period);
@@ -175,18 +176,19 @@ void LeaderboardPanel::showResults() {
       selectTab(period);
       load(period);
     });
-    tabs.push_back(&tab);
+    tabs.push_back(tab);
   }
-  holder = &add<ScrollView>("holder", band(152, 474));
-  mcLoading = &add<Indicator>("mcLoading", band(300, 132));
-  mcEmpty = &add<Indicator>("mcEmpty", mcLoading->box()).setState(Indicator::empty).setVisible(false);
+  holder = add<ScrollView>("holder", band(152, 474));
+  mcLoading = add<Indicator>("mcLoading", band(300, 132));
+  mcEmpty = add<Indicator>("mcEmpty", mcLoading->box()).setState(Indicator::empty).setVisible(false);
   decorate();
   selectTab(Period::allTime);
   if (key().gameMode != 0) load(Period::allTime);
 }
 
 void LeaderboardPanel::selectTab(Period period) {
-  for (Button* tab : tabs) tab->setState(tab == tabs[static_cast<int>(period)] ? 1 : 2);
+  for (int index = 0; index < std::ssize(tabs); ++index)
+    tabs[index]->setState(index == static_cast<int>(period) ? 1 : 2);
 }
 
 void LeaderboardPanel::removeEntries() {

@@ -89,15 +89,16 @@ class LeaderboardPanel : public Clip {
   int scoreToSend = 0;
   WebRequest request;
 
-  NameField* tf_name = nullptr;
-  TextField* tf_info = nullptr;
-  Button* btnSubmit = nullptr;
-  Dialog* consent = nullptr;
+  // The pieces of the step on screen; each step removes the last one's.
+  Ref<NameField> tf_name;
+  Ref<TextField> tf_info;
+  Ref<Button> btnSubmit;
+  Ref<Dialog> consent;
 
-  std::vector<Button*> tabs;
-  ScrollView* holder = nullptr;
-  Clip* mcEmpty = nullptr;
-  Indicator* mcLoading = nullptr;
+  std::vector<Ref<Button>> tabs;
+  Ref<ScrollView> holder;
+  Ref<> mcEmpty;
+  Ref<Indicator> mcLoading;
 };
 
 }  // namespace verbolina

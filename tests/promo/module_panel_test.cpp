@@ -161,5 +161,21 @@ TEST_F(Panel, TheWordSearchDoesNotSendOneTotalTwice) {
   }
 }
 
+TEST_F(Panel, ShowsItsResultsAgainWithTheTabsOfTheNewStep) {
+  Module& game = open(12);
+  show(game, 1);
+  auto& panel = static_cast<leaderboard&>(*game.child("leader"));
+  panel.showResults();
+  panel.showResults();
+  player.tap("leader.btn3");
+  player.wait(0);
+  EXPECT_EQ(player.clip("leader.btn3").state, 1);
+  EXPECT_EQ(player.clip("leader.btn1").state, 2);
+  const auto& requests = server.requests();
+  EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+    return request.target.find("datum=2") != std::string::npos;
+  }));
+}
+
 }  // namespace
 }  // namespace verbolina::promo
