@@ -51,6 +51,8 @@ class Module : public Screens {
 
   // Called when the leaderboard overlay closes over a screen with a `btnSubmit`.
   virtual void checkTotal() {}
+  // The screen to which the module goes whenever the leaderboard overlay closes over it; empty to stay.
+  virtual std::string screenAfterLeaderboard() const { return {}; }
   // What the module's menu calls the mode or difficulty of its board `gameMode`, for the board's heading;
   // empty for a board that has no name of its own.
   virtual std::string modeName(int /*gameMode*/) const { return {}; }

@@ -8,12 +8,6 @@
 #include "host/widgets.h"
 
 namespace verbolina {
-namespace {
-
-// The two modules that go back to their menus when the overlay closes.
-constexpr int g7ID = 239, g5ID = 289;
-
-}  // namespace
 
 HostShell::HostShell(const Services& services, std::vector<ModuleEntry> modules)
     : services(services), sopic(services.storage, "host", "verbolina"), modules(std::move(modules)) {
@@ -47,7 +41,7 @@ void HostShell::playScreen() {
 }
 
 void HostShell::loadGame(int number) {
-  gameMode = number;
+  chosenModule = number;
   // The holder covers the menu at once, so nothing else can start meanwhile.
   holder->add<Backdrop>("blocker", Color{0, 0});
   holder->raise();
@@ -55,9 +49,9 @@ void HostShell::loadGame(int number) {
 }
 
 void HostShell::loaded() {
-  const ModuleEntry* row = entry(gameMode);
+  const ModuleEntry* row = entry(chosenModule);
   if (!row) {
-    services.device.debug(numbered("cannot load g", gameMode));
+    services.device.debug(numbered("cannot load g", chosenModule));
     return gotoScreen("restart");
   }
   std::unique_ptr<Module> module = row->make({*this, services, row->number});
@@ -126,8 +120,8 @@ void HostShell::closeLeaderboard() {
   if (gameID == LeaderboardKey::overallID) return checkTotal();
   if (!loadedModule) return;
   if (loadedModule->child("btnSubmit")) loadedModule->checkTotal();
-  if (loadedModule->gameID == g7ID) loadedModule->gotoScreen("intro");
-  if (loadedModule->gameID == g5ID) loadedModule->gotoScreen("menu");
+  if (const std::string next = loadedModule->screenAfterLeaderboard(); !next.empty())
+    loadedModule->gotoScreen(next);
 }
 
 void HostShell::rate(Clip& button) {

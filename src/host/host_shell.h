@@ -69,9 +69,11 @@ class HostShell : public Screens, public HostOperations {
   leaderboardMain& openLeader(LeaderboardKey key);
 
   std::vector<ModuleEntry> modules;
+  // The board of the overlay.
   int gameID = LeaderboardKey::overallID;
-  // The module to load, until that module calls `submit` or `showRes`; then the sub-board.
   int gameMode = 1;
+  // The number of the module that is being loaded.
+  int chosenModule = 0;
   int overall = 0;
   bool origSound = true;
   Timer load;

@@ -5,8 +5,11 @@
 
 namespace verbolina {
 
-// A module with a button for each thing that a module can ask of the host.
-template <int id>
+// A module with a button for each thing that a module can ask of the host. With `returns` it goes back to
+// its "intro" or "menu" whenever the leaderboard overlay closes.
+enum class Returns { never, toIntro, toMenu };
+
+template <int id, Returns returns = Returns::never>
 class ProbeModule : public Shell {
  public:
   explicit ProbeModule(const ModuleContext& context) : Shell(context, id, "probe", {}) {
@@ -23,6 +26,11 @@ class ProbeModule : public Shell {
 
   static void picture(Clip&) {}
 
+  std::string screenAfterLeaderboard() const override {
+    constexpr const char* screens[] = {"", "intro", "menu"};
+    return screens[static_cast<int>(returns)];
+  }
+
  private:
   void menu() {
     followProfile();
@@ -35,10 +43,10 @@ class ProbeModule : public Shell {
   }
 };
 
-// g7 and g5 have the ids that the host treats specially; g3 is missing.
+// g3 is missing.
 inline std::vector<ModuleEntry> probeModules() {
-  return {ModuleEntry::of<ProbeModule<308>>(9), ModuleEntry::of<ProbeModule<239>>(7),
-          ModuleEntry::of<ProbeModule<289>>(5)};
+  return {ModuleEntry::of<ProbeModule<308>>(9), ModuleEntry::of<ProbeModule<239, Returns::toIntro>>(7),
+          ModuleEntry::of<ProbeModule<289, Returns::toMenu>>(5)};
 }
 
 }  // namespace verbolina

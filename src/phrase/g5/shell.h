@@ -13,6 +13,8 @@ class G5Shell : public Shell {
   static void picture(Clip& frame);
 
   std::string modeName(int board) const override;
+  // After any leaderboard the player starts again from the menu.
+  std::string screenAfterLeaderboard() const override { return "menu"; }
 
   // A handler that knocks after it has acted.
   Action clickButton(Action action);

@@ -13,6 +13,8 @@ class WordSearchWordFill : public Shell {
   static void picture(Clip& frame);
 
   std::string modeName(int board) const override;
+  // After any leaderboard the player starts again from the menu.
+  std::string screenAfterLeaderboard() const override { return "intro"; }
 
   Button& addBackgroundButton(Rect box);
   void endGame(int points);
