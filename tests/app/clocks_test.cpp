@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(All, EveryTimedGame,
                                          TimedGame{5, {"btnTime", "howto.btnStart"}, "tf_limit"},
                                          TimedGame{6, {"g6.btn2", "btnStart"}, "tf_time"}, g8,
                                          TimedGame{9, {"g9.btn1"}, "tf_limit"}, g11,
-                                         TimedGame{12, {"deska7"}, "tf_limit"}),
+                                         TimedGame{12, {"deska7"}, "tf_limit"},
+                                         TimedGame{13, {"btnStart"}, "tf_limit"},
+                                         TimedGame{15, {"g15.d1", "g15.b1"}, "tf_limit"},
+                                         TimedGame{16, {"btnStart"}, "tf_limit"}),
                          byNumber);
 // KOMBO's flag asks first, with the clock stopped.
 const TimedGame g11End{11, {"g11.btn2", "mod.btnPress"}, "tf_time", "btnEnd"};
