@@ -15,19 +15,23 @@ namespace verbolina::promo {
 namespace {
 
 // Leads to a page of what the service offers, and shows only once the service has offered something there:
-// a reply with nothing to show counts as no reply.
+// a reply with nothing to show counts as no reply. `found` hears of each request, by its place in `asks`,
+// that has found something.
 class AwaitedOpener : public Button {
  public:
   AwaitedOpener(Rect box, const ButtonLook& look, Network& network, const std::vector<Request>& asks,
-                bool (*worth)(const std::string& reply), Action shown)
+                bool (*worth)(const std::string& reply), Action shown, std::function<void(int ask)> found)
       : Button(box, look) {
     setVisible(false);
-    for (const Request& ask : asks)
-      requests.emplace_back(*this, network).send(ask, [this, worth, shown](const auto& reply) {
-        if (visible() || !reply || !worth(*reply)) return;
-        setVisible(true);
-        shown();
-      });
+    for (int ask = 0; ask < std::ssize(asks); ++ask)
+      requests.emplace_back(*this, network)
+          .send(asks[ask], [this, worth, shown, found, ask](const auto& reply) {
+            if (!reply || !worth(*reply)) return;
+            if (found) found(ask);
+            if (visible()) return;
+            setVisible(true);
+            shown();
+          });
   }
 
  private:
@@ -59,9 +63,10 @@ void LinkRow::addOpener(std::string name, Icon icon, Action open) {
 }
 
 void LinkRow::addAwaitedOpener(std::string name, Icon icon, Action open, std::vector<Request> asks,
-                               bool (*worth)(const std::string& reply)) {
-  place<AwaitedOpener>(std::move(name), ButtonLook{.icon = icon}, module.services.network, asks, worth,
-                       [&buttons = buttons] { buttons.arrange(); })
+                               bool (*worth)(const std::string& reply), std::function<void(int ask)> found) {
+  place<AwaitedOpener>(
+      std::move(name), ButtonLook{.icon = icon}, module.services.network, asks, worth,
+      [&buttons = buttons] { buttons.arrange(); }, std::move(found))
       .onDown(std::move(open));
 }
 
@@ -97,16 +102,21 @@ LinkRow& LinkRow::linkPanel() {
 }
 
 LinkRow& LinkRow::phoneMore() {
-  place<btnPhoneMore>("btnPhoneMore", module, "", [&buttons = buttons] { buttons.arrange(); });
+  place<btnPhoneMore>(
+      "btnPhoneMore", module, "",
+      btnPhoneMore::Hooks{.shown = [&buttons = buttons](const std::string&) { buttons.arrange(); }});
   return *this;
 }
 
 LinkRow& LinkRow::moreGamesGrid() {
-  // Either list will do, since the grid's tabs lead to both.
+  // Either list will do; the grid has a tab for each that has something.
   const Services& services = module.services;
+  auto offered = std::make_shared<OfferedLists>();
   addAwaitedOpener(
-      "btnMore", Icon::storefront, [root = &module] { root->add<MoreGamesPage>("mcMore", *root); },
-      {moreGamesRequest(services, "android"), moreGamesRequest(services, "premium")}, hasRows);
+      "btnMore", Icon::storefront,
+      [root = &module, offered] { root->add<MoreGamesPage>("mcMore", *root, *offered); },
+      {moreGamesRequest(services, gridLists[0]), moreGamesRequest(services, gridLists[1])}, hasRows,
+      [offered](int list) { (*offered)[list] = true; });
   return *this;
 }
 

@@ -55,7 +55,7 @@ class LinkRow {
   void addOpener(std::string name, Icon icon, Action open);
   // A button that stays hidden until one of these requests finds something.
   void addAwaitedOpener(std::string name, Icon icon, Action open, std::vector<Request> asks,
-                        bool (*worth)(const std::string& reply));
+                        bool (*worth)(const std::string& reply), std::function<void(int ask)> found = {});
 
   Module& module;
   LinkButtons& buttons;

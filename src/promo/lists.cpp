@@ -1,5 +1,7 @@
 #include "promo/lists.h"
 
+#include <algorithm>
+
 #include "promo/copies.h"
 
 namespace verbolina::promo {
@@ -10,36 +12,12 @@ constexpr double tileRowWidth = 406, tileScale = layout::contentWidth / tileRowW
 
 }  // namespace
 
-// Stands in for the tiles while there are none: state 1 loading, 2 failed.
-class TileList::Notice : public Clip {
- public:
-  static constexpr int loading = 1, failed = 2;
-
-  Notice(Rect box, std::string failure)
-      : Clip(box),
-        failure(std::move(failure)),
-        glyph(add<Glyph>("", {0, 0, width(), 56}, {Icon::none, palette::quietText})),
-        tf(add<TextField>("tf", {0, 68, width(), 48}, {"", 15, palette::quietText, Font::plain})) {
-    setState(loading);
-  }
-
- private:
-  void showState() override {
-    glyph.setIcon(state() == loading ? Icon::hourglass_top : Icon::cloud_off);
-    tf.setText(state() == loading ? "NAČÍTÁM…" : "CHYBA :(\n" + failure);
-  }
-
-  std::string failure;
-  Glyph& glyph;
-  TextField& tf;
-};
-
 TileList::TileList(const Services& services, std::string title, Rect window, std::string failure)
     : Page(std::move(title)),
       services(services),
       holder(
           add<ScrollView>("holder", Rect::around(window.centre(), tileRowWidth, window.height / tileScale))),
-      mcLoading(add<Notice>("mcLoading", layout::band(280, 116), std::move(failure))),
+      mcLoading(add<LoadNotice>("mcLoading", layout::band(280, 116), std::move(failure))),
       request(*this, services.network) {
   holder.setScale(tileScale);
 }
@@ -50,14 +28,19 @@ void TileList::load(const Request& query) {
     if (reply && hasRows(*reply))
       show(parseRows(*reply));
     else
-      mcLoading.setState(Notice::failed);
+      failed();
   });
+}
+
+PhotoHolder& TileList::newTile(const TileCopy& copy) {
+  return holder.add<PhotoHolder>("tile", services, copy).whenLost([this] { tileLost(); });
 }
 
 void TileList::show(const std::vector<Row>& rows) {
   mcLoading.setVisible(false);
+  tilesShown = static_cast<int>(rows.size());
   for (int index = 0; index < std::ssize(rows); ++index) addTile(rows[index], index);
-  if (holder.range() == 0) return;
+  if (holder.range() == 0 || tilesShown == 0) return;
 
   // A finger cannot drag the list by a tile, since the press opens its link.
   const auto addPager = [this](const char* name, int place, Icon icon, double pages) {
@@ -69,21 +52,40 @@ void TileList::show(const std::vector<Row>& rows) {
   addPager("btnDown", 1, Icon::expand_more, 0.75);
 }
 
-MoreGamesGrid::MoreGamesGrid(Module& module, Clip& container)
+// A list of which no icon has come has nothing to show, as if no reply had come.
+void TileList::tileLost() {
+  if (--tilesShown == 0) failed();
+}
+
+void TileList::failed() {
+  holder.removeChildren();
+  for (const char* pager : {"btnUp", "btnDown"}) removeChild(pager);
+  mcLoading.setState(LoadNotice::failed).setVisible(true);
+}
+
+MoreGamesGrid::MoreGamesGrid(Module& module, Clip& container, const OfferedLists& offered)
     : TileList(module.services, "DALŠÍ HRY", layout::band(138, 470), "HRY SE NEPODAŘILO NAČÍST"),
       container(container),
       record(module.openRecord("typ")) {
-  record.defaults({{"typ", "android"}});
+  record.defaults({{"typ", gridLists[0]}});
   typ = record["typ"].text().value();
+  // A tab for each list that has something, and the grid opens on one of them, whatever was chosen before.
+  std::vector<int> tabs;
+  for (int list = 0; list < std::ssize(gridLists); ++list)
+    if (offered[list] || offered == OfferedLists{}) tabs.push_back(list);
+  if (std::none_of(tabs.begin(), tabs.end(), [this](int list) { return typ == gridLists[list]; }))
+    typ = gridLists[tabs.front()];
 
-  const auto addTab = [&](int place, const char* label, std::string num) {
+  constexpr const char* labels[] = {"ZDARMA", "PLACENÉ"};
+  for (int place = 0; place < std::ssize(tabs); ++place) {
+    const int list = tabs[place];
+    const std::string num = gridLists[list];
     Button& tab =
-        add<Button>(numbered("b", place + 1), layout::cell(layout::band(76, 50), place, 2), {label});
+        add<Button>(numbered("b", list + 1),
+                    layout::cell(layout::band(76, 50), place, static_cast<int>(tabs.size())), {labels[list]});
     tab.setFaces({{Icon::none}, {Icon::none, palette::blue}}).setState(num == typ ? 2 : 1);
     tab.onDown([this, num] { chooseTyp(num); });
-  };
-  addTab(0, "ZDARMA", "android");
-  addTab(1, "PLACENÉ", "premium");
+  }
   load(moreGamesRequest(services, typ));
 }
 
@@ -95,8 +97,8 @@ void MoreGamesGrid::chooseTyp(const std::string& num) {
 void MoreGamesGrid::addTile(const Row& row, int index) {
   constexpr int perRow = 4;
   constexpr double pitch = 103, rowGap = 15;
-  auto& tile = holder.add<PhotoHolder>("tile", services, PhotoHolder___loading);
-  if (typ == "premium") tile.btnGet.setState(2);
+  auto& tile = newTile(PhotoHolder___loading);
+  if (typ == gridLists[1]) tile.btnGet.setState(2);
   const int line = index / perRow;
   tile.moveTo({pitch * (index % perRow), line * (tile.height() + rowGap)});
   tile.loadImage(row.image, row.link.empty() ? "" : storeLink(row.link));
@@ -111,7 +113,7 @@ RecentScoresList::RecentScoresList(Module& module)
 }
 
 void RecentScoresList::addTile(const Row& row, int index) {
-  auto& tile = holder.add<PhotoHolder>("tile", services, copy);
+  auto& tile = newTile(copy);
   tile.moveTo({0, index * (tile.height() + 5)});
   tile.loadImage(row.image, row.link);
   tile.setLines(row.nick, "scored " + row.score + (row.score == "1" ? " point!" : " points!"));

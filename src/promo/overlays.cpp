@@ -18,7 +18,7 @@ void Reloading::showState() {
 }
 
 void MoreGamesPage::build() {
-  add<MoreGamesGrid>("grid", module, *this);
+  add<MoreGamesGrid>("grid", module, *this, offered);
   addExit(*this, "btnClose", [this] { remove(); });
 }
 
@@ -29,15 +29,26 @@ void McMore::build() {
   // The tiles make room for the tip when it comes, and keep that room when the page reloads.
   Clip& tiles = add("tiles");
   addLinkTiles(tiles, layout::band(76, 460), 3, module);
-  tiles.moveTo({0, tipped ? tipRoom : 0});
-  // Only the tip changes on a reload.
+  tiles.moveTo({0, tip ? tipRoom : 0});
+  // A page with nothing else on it tells how the tip is coming on.
+  LoadNotice* notice = nullptr;
+  if (!tip && linksOf(module).empty())
+    notice = &add<LoadNotice>("mcLoading", layout::band(280, 116), "TIP SE NEPODAŘILO NAČÍST");
+  // Only the tip changes on a reload, which waits for an answer to come.
   Button& btnMore = add<Button>("btnMore", layout::topRight(0), {.icon = Icon::refresh});
-  btnMore.setVisible(false).onDown([this] { loadMore(); });
-  add<btnPhoneMore>("btnPhoneMore", tipPlace, module, "NÁŠ TIP PRO TEBE", [this, &tiles, &btnMore] {
-    tipped = true;
+  btnMore.setVisible(tip.has_value()).onDown([this] { loadMore(); });
+  btnPhoneMore::Hooks hooks{.known = tip};
+  hooks.shown = [this, &tiles, &btnMore, notice](const std::string& link) {
+    tip = link;
     tiles.moveTo({0, tipRoom});
     btnMore.setVisible(true);
-  });
+    if (notice) notice->setVisible(false);
+  };
+  hooks.failed = [&btnMore, notice] {
+    btnMore.setVisible(true);
+    if (notice) notice->setState(LoadNotice::failed);
+  };
+  add<btnPhoneMore>("btnPhoneMore", tipPlace, module, "NÁŠ TIP PRO TEBE", std::move(hooks));
   Button& btnClose = add<Button>("btnClose", layout::topLeft(0), {.icon = Icon::arrow_back});
   Button& btnClose2 = add<Button>("btnClose2", layout::bottom, {"ZPĚT DO MENU", Icon::home});
   // Not at once, or the finger that has opened the overlay would close it. A reload ends this timer.

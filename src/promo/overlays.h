@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/module.h"
+#include "promo/lists.h"
 
 // What covers a module's menu with the maker's other games.
 namespace verbolina::promo {
@@ -17,15 +18,20 @@ class Reloading : public Clip {
 // Holds the more-games grid.
 class MoreGamesPage final : public Reloading {
  public:
-  explicit MoreGamesPage(Module& module) : module(module) { setState(1); }
+  MoreGamesPage(Module& module, OfferedLists offered) : module(module), offered(std::move(offered)) {
+    setState(1);
+  }
 
  private:
   void build() override;
 
   Module& module;
+  OfferedLists offered;
 };
 
-// The module's link tiles and the service's tip. It leaves through the module's `closeOur`.
+// The module's link tiles and the service's tip. A reload asks for the tip again and keeps the last one where
+// no new one comes; with no tiles and no tip it says that the tip failed. It leaves through the module's
+// `closeOur`.
 class McMore final : public Reloading {
  public:
   explicit McMore(Module& module) : module(module) { setState(1); }
@@ -36,7 +42,7 @@ class McMore final : public Reloading {
   void closeMore();
 
   Module& module;
-  bool tipped = false;
+  std::optional<std::string> tip;  // the store link of the tip last shown
 };
 
 // The module's link tiles: closed in state 1, open in state 2.

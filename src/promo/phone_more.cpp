@@ -16,23 +16,28 @@ constexpr btnPhoneMore::Copy buttonCopies[] = {{1, false}, {11, true}, {12, fals
 
 }  // namespace
 
-btnPhoneMore::btnPhoneMore(Rect box, Module& module, const std::string& label, Action shown)
+btnPhoneMore::btnPhoneMore(Rect box, Module& module, const std::string& label, Hooks hooks)
     : Button(box, {label, Icon::card_giftcard, palette::yellow}),
       module(module),
       copy(copyOf(buttonCopies, module)),
+      hooks(std::move(hooks)),
       request(*this, module.services.network) {
   setVisible(false);
-  showAd(std::move(shown));
+  if (this->hooks.known) showTip(*this->hooks.known);
+  showAd();
 }
 
-void btnPhoneMore::showAd(Action shown) {
-  request.send(iconRequest(module.services), [this, shown](const auto& reply) {
-    const auto link = reply ? parseIcon(*reply) : std::nullopt;
-    if (!link) return;
-    setVisible(true);
-    onDown([this, link] { openLink(*link); });
-    if (shown) shown();
+void btnPhoneMore::showAd() {
+  request.send(iconRequest(module.services), [this](const auto& reply) {
+    if (const auto link = reply ? parseIcon(*reply) : std::nullopt) return showTip(*link);
+    if (!hooks.known && hooks.failed) hooks.failed();
   });
+}
+
+void btnPhoneMore::showTip(const std::string& link) {
+  setVisible(true);
+  onDown([this, link] { openLink(link); });
+  if (hooks.shown) hooks.shown(link);
 }
 
 void btnPhoneMore::openLink(const std::string& link) {

@@ -12,15 +12,25 @@ class btnPhoneMore : public Button {
  public:
   struct Copy;
 
-  // `shown` runs when the button shows.
-  btnPhoneMore(Rect box, Module& module, const std::string& label = "", Action shown = {});
+  struct Hooks {
+    // Runs each time the button shows a tip, with the tip's store link.
+    std::function<void(const std::string& link)> shown;
+    // Runs when no tip comes and none is `known`.
+    Action failed;
+    // A tip shown before, which the button shows at once and keeps unless another comes.
+    std::optional<std::string> known;
+  };
+
+  btnPhoneMore(Rect box, Module& module, const std::string& label = "", Hooks hooks = {});
 
  private:
-  void showAd(Action shown);
+  void showAd();
+  void showTip(const std::string& link);
   void openLink(const std::string& link);
 
   Module& module;
   const Copy& copy;
+  Hooks hooks;
   WebRequest request;
 };
 

@@ -45,7 +45,10 @@ void PhotoHolder::setLines(const std::string& first, const std::string& second) 
 
 void PhotoHolder::showIcon(std::shared_ptr<const Image> icon) {
   setVisible(icon != nullptr);
-  if (!icon) return;
+  if (!icon) {
+    if (lost) lost();
+    return;
+  }
   bc.add<Bitmap>("icon", bc.area(), std::move(icon));
   bc.child("bc")->setVisible(!copy.hidesPlaceholder);
 }

@@ -33,8 +33,12 @@ class PhotoHolder : public Box {
  public:
   PhotoHolder(const Services& services, const TileCopy& copy);
 
-  // The tile hides when the icon cannot be loaded, or the link is not fit to be opened.
+  // The tile hides when the icon cannot be loaded, or the link is not fit to be opened; then `lost` runs.
   void loadImage(const std::string& url, const std::string& link);
+  PhotoHolder& whenLost(Action lost) {
+    this->lost = std::move(lost);
+    return *this;
+  }
   void setLines(const std::string& first, const std::string& second);
 
   // State 1 for a free app, 2 for a paid one.
@@ -49,6 +53,7 @@ class PhotoHolder : public Box {
   Clip& bc;
   TextField *tf = nullptr, *tfd = nullptr;
   std::string market;
+  Action lost;
   WebRequest request;
 };
 

@@ -146,6 +146,52 @@ TEST_F(Promotion, APageWhoseRequestFailsSaysSo) {
   }
 }
 
+TEST_F(Promotion, TheGridOpensOnlyOnListsThatHaveSomething) {
+  server.answer("/promo/loadAndroidMore.php?typ=android", {.body = "cant=0"});
+  server.answer("/promo/loadAndroidMore.php?typ=premium", {.body = "cant=3" + rows(3, "app")});
+  open(10);
+  player.tap("g10.links.btnMore");
+  player.wait(0);
+  shot("grid-paid-only");
+  EXPECT_FALSE(player.sees("mcLoading"));
+  EXPECT_EQ(player.all("tile.bc.icon").size(), 3);
+  EXPECT_EQ(player.clip("btnGet").state, 2);
+  EXPECT_FALSE(player.sees("grid.b1")) << "a tab that leads to nothing";
+  EXPECT_EQ(player.clip("grid.b2").state, 2);
+  EXPECT_EQ(player.record("g10", "typ")["typ"].text(), "android") << "the player chose nothing";
+}
+
+TEST_F(Promotion, AListOfWhichNoIconComesSaysSo) {
+  // Seventeen rows, the last icon or every icon of which is missing.
+  const auto losing = [this](const std::string& linkStart, bool all) {
+    std::string reply = "cant=17" + rows(17, linkStart);
+    for (std::size_t at = reply.size();
+         (at = reply.rfind(server.url(), at - 1)) != std::string::npos && at;) {
+      reply.replace(at + server.url().size(), 5, "gone!");
+      if (!all) break;
+    }
+    return reply;
+  };
+  for (const bool fails : {true, false}) {
+    server.answer("/promo/loadAndroidMore.php", {.body = losing("app", fails)});
+    server.answer("/promo/loadScoresIOS.php", {.body = losing("https://a.test/", fails)});
+    open(10);
+    player.tap("g10.links.btnMore");
+    player.wait(0);
+    if (fails) shot("grid-no-icons");
+    EXPECT_EQ(player.sees("mcLoading") ? player.text("mcLoading.tf") : "",
+              fails ? "CHYBA :(\nHRY SE NEPODAŘILO NAČÍST" : "");
+    EXPECT_EQ(player.all("holder.tile").size(), fails ? 0 : 16);
+    EXPECT_EQ(player.sees("btnDown"), !fails);
+
+    open(12);
+    player.tap("btnScores");
+    player.wait(0);
+    EXPECT_EQ(player.sees("mcLoading") ? player.text("mcLoading.tf") : "",
+              fails ? "CHYBA :(\nSKÓRE SE NEPODAŘILO NAČÍST" : "");
+  }
+}
+
 TEST_F(Promotion, WhileAListLoadsItSaysSoAndALateOneFindsNobody) {
   server.answer("/promo/loadAndroidMore.php", {.body = "cant=2" + rows(2, "app")});
   open(10);
@@ -248,6 +294,40 @@ TEST_F(Promotion, OurGamesClosesLateAndReloads) {
   player.tap("btnOur");
   player.wait(1000);
   EXPECT_TRUE(player.sees("OurGames"));
+}
+
+// g11's page of our games, with no link tiles set: the tip is all that it has.
+class TipAlone : public Rig {
+ protected:
+  TipAlone() : Rig([](Settings& settings) { settings.linkTiles.clear(); }) {}
+
+  void answerTip(const StubServer::Reply& reply) { server.answer("/promo/loadAndroidIcon.php", reply); }
+};
+
+TEST_F(TipAlone, OurGamesSaysWhenTheTipFailsAndKeepsTheLastOnAFailedReload) {
+  const StubServer::Reply tip{.body = "image=x&link=https://store.test/d?id=cz.a"};
+  for (const StubServer::Reply& failure :
+       {StubServer::Reply{.status = 500}, StubServer::Reply{.body = "image="}}) {
+    answerTip(tip);
+    open(11);
+    answerTip(failure);
+    player.tap("btnOur");
+    player.wait(0);
+    shot("our-games-failed");
+    EXPECT_EQ(player.text("OurGames.mcLoading.tf"), "CHYBA :(\nTIP SE NEPODAŘILO NAČÍST");
+    EXPECT_FALSE(player.sees("OurGames.btnPhoneMore"));
+
+    answerTip(tip);
+    player.tap("OurGames.btnMore");
+    player.wait(0);
+    EXPECT_FALSE(player.sees("OurGames.mcLoading"));
+    answerTip(failure);
+    player.tap("OurGames.btnMore");
+    player.wait(0);
+    EXPECT_FALSE(player.sees("OurGames.mcLoading"));
+    player.tap("OurGames.btnPhoneMore");
+    EXPECT_THAT(links(), ElementsAre("market://details?id=cz.a"));
+  }
 }
 
 // The app's own service promotes nothing: neither in the window app alone, nor with it as the server, which

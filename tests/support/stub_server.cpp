@@ -12,6 +12,9 @@ struct StubServer::State {
   Reply replyTo(const httplib::Request& request) {
     const std::lock_guard lock(mutex);
     seen.push_back({request.method, request.target, request.body});
+    for (const auto& [name, value] : request.params)
+      if (const auto found = replies.find(request.path + "?" + name + "=" + value); found != replies.end())
+        return found->second;
     const auto found = replies.find(request.path);
     return found == replies.end() ? Reply{.status = 404} : found->second;
   }

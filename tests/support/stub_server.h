@@ -28,7 +28,8 @@ class StubServer {
   StubServer();
   ~StubServer();
 
-  // `path` begins with "/" and has no query.
+  // `path` begins with "/". With a query of one parameter, as in "/list?typ=paid", it answers only requests
+  // that carry that parameter, before the answer for the path alone.
   void answer(const std::string& path, Reply reply);
   // "http://127.0.0.1:PORT/"
   std::string url() const;
