@@ -143,6 +143,7 @@ describe('the app on a phone', () => {
 
     await (await held).abort();
     await phone.page.getByText('ZKUSIT ZNOVU').waitFor();
+    await phone.shot('failed-download');
     await phone.page.getByText('ZKUSIT ZNOVU').tap();
     await phone.tap('mcUpdate.btn2');
     phone.errors.length = 0;

@@ -1,8 +1,9 @@
 import assert from 'node:assert/strict';
 import {once} from 'node:events';
 import {appendFileSync, readFileSync} from 'node:fs';
+import {createServer as createHttpServer} from 'node:http';
 import {createServer} from 'node:net';
-import {join} from 'node:path';
+import {extname, join} from 'node:path';
 import {after, before, describe, it} from 'node:test';
 
 import {buildOf, changeBuild, kept} from './builds.js';
@@ -15,6 +16,47 @@ import {startRig} from './rig.js';
 async function restart(phone, url = phone.page.url()) {
   await phone.page.goto(url);
   await phone.screen(null, 'menu');
+}
+
+// Ways in which the network is lost once a start has the page: every other request finds no server, or each
+// file breaks off halfway, or the server stops this many milliseconds after the page.
+const losses = ['refused', 'cut', 50];
+
+// In the rig's place, a server of its site that answers the page and then fails in one of these ways.
+async function lostAfterThePage(rig, loss) {
+  const types = {'.js': 'text/javascript', '.json': 'application/manifest+json', '.png': 'image/png'};
+  const sockets = new Set();
+  let stopping, pages = 0;
+  const server = createHttpServer((request, response) => {
+    const name = new URL(request.url, rig.url).pathname.slice(1) || 'index.html';
+    const page = name === 'index.html';
+    if (!page && loss === 'refused') return request.socket.destroy();
+    const body = readFileSync(join(rig.site, name));
+    const type = types[extname(name)] ?? (page ? 'text/html' : 'application/octet-stream');
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': body.length, 'Cache-Control': 'no-cache'});
+    if (page) {
+      pages += 1;
+      response.end(body);
+      if (typeof loss === 'number') response.on('finish', () => stopping ??= setTimeout(stop, loss));
+    } else {
+      // Until the server stops, unless it breaks off at once.
+      response.write(body.subarray(0, body.length / 2), () => loss === 'cut' && request.socket.destroy());
+    }
+  });
+  server.on('connection', (socket) => sockets.add(socket));
+  const stopped = new Promise((resolve) => server.on('close', resolve));
+  const stop = () => {
+    server.close();
+    sockets.forEach((socket) => socket.destroy());
+  };
+  server.listen(new URL(rig.url).port, '127.0.0.1');
+  await once(server, 'listening');
+  // Ends the server, and tells how many times it gave the page.
+  return async () => {
+    stop();
+    await stopped;
+    return pages;
+  };
 }
 
 describe('the app without a network', () => {
@@ -78,6 +120,36 @@ describe('the app without a network', () => {
       await restart(phone);
       assert.ok(await phone.page.evaluate(() => window.newBuild));
       await phone.openGame('g9');
+    }));
+
+  it('starts the kept build when a new one cannot be downloaded, and takes the new one at a later start', () =>
+    Phone.test(rig, async (phone) => {
+      // The new build's files, and the browser's check for a newer worker, cannot be had.
+      phone.mayFail = (url) => new URL(url).origin === new URL(rig.url).origin;
+      await phone.visit();
+      await kept(phone, buildOf(rig.site));
+      const build = changeBuild(rig.site, 'unreachedBuild');
+
+      await rig.stopServer();
+      for (const loss of losses) {
+        const stop = await lostAfterThePage(rig, loss);
+        let pages;
+        try {
+          await restart(phone);
+          await phone.shot(`kept-build-${loss}`);
+          assert.equal(await phone.page.evaluate(() => window.unreachedBuild), undefined);
+          assert.equal(phone.page.url(), rig.url);
+          await phone.openGame('g9');
+        } finally {
+          pages = await stop();
+        }
+        assert.ok(pages > 0, 'the new build\'s page came');
+      }
+
+      await rig.startServer();
+      await restart(phone);
+      assert.ok(await phone.page.evaluate(() => window.unreachedBuild));
+      await kept(phone, build);
     }));
 
   it('keeps its build whole when the server moves on while it is being kept', () =>

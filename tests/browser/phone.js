@@ -1,3 +1,5 @@
+import {join} from 'node:path';
+
 import {patienceMs} from './rig.js';
 
 const stage = {width: 390, height: 694};
@@ -48,13 +50,21 @@ export class Phone {
     await this.gone('mcUpdate');
   }
 
-  // As of the next frame; empty until the app runs.
+  // As of the next frame; empty until the app runs, and while the page starts another.
   async tree() {
     const json = await this.page.evaluate(async () => {
       await new Promise(requestAnimationFrame);
       return window.verbolina?.tree();
+    }).catch((error) => {
+      if (!/context was destroyed/.test(error.message)) throw error;
     });
     return json ? JSON.parse(json) : {clips: []};
+  }
+
+  // With VERBOLINA_SHOTS set to a folder, a picture of the page there.
+  async shot(name) {
+    const folder = process.env.VERBOLINA_SHOTS;
+    if (folder) await this.page.screenshot({path: join(folder, `browser-${name}.png`)});
   }
 
   // Waits until `look(tree)` gives something, and returns that.

@@ -79,13 +79,31 @@ function keepForOffline() {
     .catch((error) => console.warn('This build is not kept for starts without a network:', error));
 }
 
+// Where the service worker answers with the page of the build that it keeps, never with the server's. A start
+// that cannot download a newer build goes there, so that a network lost halfway costs nothing but the update.
+const keptAddress = './?kept';
+const fromKept = new URLSearchParams(location.search).has('kept');
+// The address stays the app's own, so that the next start asks the server again.
+if (fromKept) history.replaceState(history.state, '', location.pathname);
+
 function start() {
   const fail = (curtain) => (error) => {
     page.showCurtain(curtain);
     console.error(error);
   };
+  const fallBack = (error) => {
+    if (fromKept || !navigator.serviceWorker?.controller) return fail('failed')(error);
+    console.warn('This build cannot be downloaded now, so the kept one starts:', error);
+    location.replace(keptAddress);
+  };
   page.showCurtain('loading');
-  downloadAll().then(() => runProgram().then(keepForOffline, fail('broken')), fail('failed'));
+  downloadAll().then(() => runProgram().then(keepForOffline, fail('broken')), fallBack);
+}
+
+// With a build kept, a start anew: the server's build if it can be had, else the kept one.
+function retry() {
+  if (navigator.serviceWorker?.controller) location.reload();
+  else start();
 }
 
 start();

@@ -23,8 +23,14 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const address = addressOf(event.request);
   if (!(address in files)) return;  // the leaderboard and the promotion always go to the network
-  event.respondWith(entries.includes(address) ? fromNetwork(event.request, address) : fromCache(event.request));
+  const fromServer = entries.includes(address) && !askedForKept(event.request);
+  event.respondWith(fromServer ? fromNetwork(event.request, address) : fromCache(event.request, address));
 });
+
+// The page's `keptAddress`: a newer build's page came, but its files cannot be downloaded.
+function askedForKept(request) {
+  return request.mode === 'navigate' && new URL(request.url).searchParams.has('kept');
+}
 
 // Relative to this worker's folder, with the page under one address whichever name it was opened by.
 function addressOf(request) {
@@ -65,8 +71,8 @@ async function kept(address) {
   return (await caches.open(build)).match(address);
 }
 
-async function fromCache(request) {
-  return await kept(request.url) ?? fetch(request);
+async function fromCache(request, address) {
+  return await kept(address) ?? fetch(request);
 }
 
 // The server's answer if it gives one in time, else the kept one. The request goes as it came, so that a
