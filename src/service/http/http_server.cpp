@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 
 #include "common/form.h"
 #include "common/text.h"
+#include "service/http/crowd.h"
 #include "service/http/web_folder.h"
 #include "service/service.h"
 
@@ -83,12 +85,18 @@ std::string ListenAddress::text() const {
   return (host.find(':') == std::string::npos ? host : "[" + host + "]") + ":" + std::to_string(port);
 }
 
-// Every connection is handled by one loop, which never waits for a client; the request deadline cuts off
-// a client that keeps a connection busy without ever finishing its request.
+// Every connection is handled by one loop, which never waits for a client; the crowd's limits drop a
+// connection that keeps the server busy without ever finishing its request.
 class HttpServer::Listener {
  public:
   explicit Listener(const Options& options)
-      : address(options.address), service(options.dataDir), web(options.webDir), limits(options.limits) {
+      : address(options.address),
+        service(options.dataDir),
+        web(options.webDir),
+        limits(options.limits),
+        proxies(options.proxies),
+        crowd({static_cast<std::size_t>(limits.waitingPerPlayer), limits.grace, limits.requestTime,
+               connectionsAllowed(limits)}) {
     try {
       service.checkStore();
     } catch (const DatabaseError& error) {
@@ -133,22 +141,36 @@ class HttpServer::Listener {
   // One connection, and the request that it is sending.
   struct Peer {
     int socket = -1;
-    // By when the request must have arrived whole; none while it is answered.
-    std::optional<Clock::time_point> deadline;
+    std::optional<Address> from;
+    bool fromProxy = false;
+    bool turnedAway = false;
     std::string target;  // as it was sent, with its query
     bool begun = false;
     std::string form;
     std::size_t received = 0;
   };
 
+  // Sockets that the loop keeps for itself: the listener, its polls, the scores and a file being read.
+  static constexpr std::size_t ownSockets = 64;
+  // Beyond the crowd's limit, so that the loop can take a connection in and drop another for it.
+  static constexpr std::size_t spareSockets = 64;
+
+  static std::size_t connectionsAllowed(const Limits& limits) {
+    if (limits.connections > 0) return static_cast<std::size_t>(limits.connections);
+    rlimit open{};
+    getrlimit(RLIMIT_NOFILE, &open);
+    const std::size_t reserved = ownSockets + spareSockets;
+    return open.rlim_cur > 2 * reserved ? static_cast<std::size_t>(open.rlim_cur) - reserved : reserved;
+  }
+
   void start() {
     const auto idleSeconds = static_cast<unsigned>(
         std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::seconds>(limits.requestTime).count()));
+    const auto mostConnections = static_cast<unsigned>(connectionsAllowed(limits) + spareSockets);
     daemon = MHD_start_daemon(
         MHD_USE_EPOLL, 0, nullptr, nullptr, &Listener::onRequest, this, MHD_OPTION_LISTEN_SOCKET,
-        listening.get(), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-        static_cast<unsigned>(limits.connectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
-        MHD_OPTION_NOTIFY_CONNECTION, &Listener::onConnection, this, MHD_OPTION_URI_LOG_CALLBACK,
+        listening.get(), MHD_OPTION_CONNECTION_LIMIT, mostConnections, MHD_OPTION_CONNECTION_TIMEOUT,
+        idleSeconds, MHD_OPTION_NOTIFY_CONNECTION, &Listener::onConnection, this, MHD_OPTION_URI_LOG_CALLBACK,
         &Listener::onTarget, this, MHD_OPTION_NOTIFY_COMPLETED, &Listener::onCompleted, this, MHD_OPTION_END);
     if (!daemon) throw std::runtime_error("Cannot serve on " + address.text());
     const int connections = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
@@ -165,42 +187,49 @@ class HttpServer::Listener {
       eventfd_t ignored = 0;
       eventfd_read(wake.get(), &ignored);
       MHD_run(daemon);
-      cutOffLateRequests();
+      dropDue();
     }
   }
 
   int waitMs() const {
+    const auto now = Clock::now();
     Clock::duration wait = std::chrono::hours(1);
     MHD_UNSIGNED_LONG_LONG due = 0;
     if (MHD_get_timeout(daemon, &due) == MHD_YES)
       wait = std::min<Clock::duration>(wait, milliseconds(std::min(due, 3'600'000ull)));
-    const auto now = Clock::now();
-    for (const auto& [connection, peer] : peers)
-      if (peer.deadline) wait = std::min(wait, *peer.deadline - now);
+    if (const auto next = crowd.next()) wait = std::min(wait, *next - now);
     return static_cast<int>(std::chrono::ceil<milliseconds>(std::max(wait, Clock::duration::zero())).count());
   }
 
   // The loop then closes each such connection as one whose client hung up. Only this thread closes
   // connections, so a socket cut off here is still its peer's own.
-  void cutOffLateRequests() {
-    const auto now = Clock::now();
-    for (auto& [connection, peer] : peers)
-      if (peer.deadline && *peer.deadline <= now) {
-        peer.deadline.reset();
-        shutdown(peer.socket, SHUT_RDWR);
-      }
+  void dropDue() {
+    for (const Crowd::Id connection : crowd.due(Clock::now())) {
+      const auto found = peers.find(static_cast<MHD_Connection*>(const_cast<void*>(connection)));
+      if (found != peers.end()) shutdown(found->second.socket, SHUT_RDWR);
+    }
+  }
+
+  // Whom a connection counts against while it waits: nobody for a proxy's, until a request names a player.
+  std::optional<Address> waiter(const Peer& peer) const {
+    return peer.fromProxy || !peer.from ? std::nullopt : std::optional(peer.from->player());
   }
 
   static void onConnection(void* self, MHD_Connection* connection, void**,
                            MHD_ConnectionNotificationCode code) {
-    auto& peers = static_cast<Listener*>(self)->peers;
+    auto& listener = *static_cast<Listener*>(self);
     if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-      peers.erase(connection);
+      listener.crowd.closed(connection);
+      listener.peers.erase(connection);
       return;
     }
-    Peer& peer = peers[connection];
+    Peer& peer = listener.peers[connection];
     peer.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-    peer.deadline = Clock::now() + static_cast<Listener*>(self)->limits.requestTime;
+    peer.from =
+        Address::of(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
+    peer.fromProxy = peer.from && std::ranges::find(listener.proxies, *peer.from) != listener.proxies.end();
+    peer.turnedAway = !listener.crowd.opened(connection, listener.waiter(peer), Clock::now());
+    listener.dropDue();
   }
 
   // The target before it is decoded: the service reads its own query.
@@ -214,7 +243,8 @@ class HttpServer::Listener {
     const auto found = listener.peers.find(connection);
     if (found == listener.peers.end()) return;
     Peer& peer = found->second;
-    peer = {peer.socket, Clock::now() + listener.limits.requestTime};
+    peer = {peer.socket, peer.from, peer.fromProxy, peer.turnedAway};
+    listener.crowd.answered(connection, listener.waiter(peer), Clock::now());
   }
 
   // Answers once the request has arrived whole: a reply that came sooner would close the connection, since
@@ -223,7 +253,10 @@ class HttpServer::Listener {
                               const char*, const char* upload, std::size_t* size, void**) {
     auto& listener = *static_cast<Listener*>(self);
     Peer& peer = listener.peers[connection];
-    if (!std::exchange(peer.begun, true)) return MHD_YES;
+    if (!std::exchange(peer.begun, true)) {
+      if (peer.fromProxy) listener.crowd.sentBy(connection, listener.player(connection, peer));
+      return MHD_YES;
+    }
     if (*size == 0) return listener.answer(connection, peer, method);
     // Keeps just enough for the service to see that a body is too large. The rest is read all the same: a
     // client that is cut off while it sends never sees the refusal.
@@ -232,7 +265,22 @@ class HttpServer::Listener {
     return peer.received <= maxDrainedBytes ? MHD_YES : MHD_NO;
   }
 
+  // The player that a proxy's request names. A proxy adds to what the header already said, so only what the
+  // trusted proxies wrote counts; a request that names nobody counts against the proxy itself.
+  Address player(MHD_Connection* connection, const Peer& peer) const {
+    std::string forwarded;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* all, MHD_ValueKind, const char* name, const char* value) {
+          if (lower(name) == "x-forwarded-for") *static_cast<std::string*>(all) += std::string(",") + value;
+          return MHD_YES;
+        },
+        &forwarded);
+    return forwardedFor(forwarded, proxies).value_or(*peer.from).player();
+  }
+
   MHD_Result answer(MHD_Connection* connection, Peer& peer, std::string_view method) {
+    if (peer.turnedAway) return respond(connection, peer, {503, "the server is full; try again soon\n"});
     const std::string path = unescape(std::string_view(peer.target).substr(0, peer.target.find('?')), false);
     if (!path.starts_with('/')) return respond(connection, peer, notFound);
     if (method == "GET" || method == "HEAD") return get(connection, peer, path);
@@ -246,7 +294,7 @@ class HttpServer::Listener {
     if (const auto reply = service.answer({peer.target.substr(1), std::nullopt}))
       return respond(connection, peer, *reply);
     if (const auto file = web.find(path == "/" ? "index.html" : path.substr(1)))
-      return send(connection, peer, file);
+      return send(connection, file);
     return respond(connection, peer, notFound);
   }
 
@@ -257,11 +305,14 @@ class HttpServer::Listener {
     MHD_add_response_header(response, "Cache-Control", "no-store");
     MHD_add_response_header(response, "Content-Type",
                             reply.status == 200 ? "application/x-www-form-urlencoded" : "text/plain");
-    return queue(connection, peer, reply.status, response);
+    if (peer.turnedAway) {
+      MHD_add_response_header(response, "Connection", "close");
+      MHD_add_response_header(response, "Retry-After", "1");
+    }
+    return queue(connection, reply.status, response);
   }
 
-  MHD_Result send(MHD_Connection* connection, Peer& peer,
-                  const std::shared_ptr<const WebFolder::File>& file) {
+  MHD_Result send(MHD_Connection* connection, const std::shared_ptr<const WebFolder::File>& file) {
     const std::string tag = '"' + file->tag + '"';
     const bool fresh = header(connection, "If-None-Match").find(tag) == std::string::npos;
     const bool gzip =
@@ -283,25 +334,27 @@ class HttpServer::Listener {
     MHD_add_response_header(response, "Vary", "Accept-Encoding");
     if (fresh) MHD_add_response_header(response, "Content-Type", file->type.c_str());
     if (gzip) MHD_add_response_header(response, "Content-Encoding", "gzip");
-    return queue(connection, peer, fresh ? 200 : 304, response);
+    return queue(connection, fresh ? 200 : 304, response);
   }
 
-  static MHD_Result queue(MHD_Connection* connection, Peer& peer, int status, MHD_Response* response) {
+  MHD_Result queue(MHD_Connection* connection, int status, MHD_Response* response) {
     const MHD_Result queued = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
-    peer.deadline.reset();
+    crowd.answering(connection);
     return queued;
   }
 
   Service service;
   WebFolder web;
   Limits limits;
+  std::vector<Address> proxies;
   Descriptor listening;
   Descriptor wake{eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)};
   Descriptor poller{epoll_create1(EPOLL_CLOEXEC)};
   MHD_Daemon* daemon = nullptr;
   // Touched only by the thread that runs the loop, until it has ended.
   std::map<MHD_Connection*, Peer> peers;
+  Crowd crowd;
   std::atomic<bool> stopping = false;
   std::thread thread;
 };

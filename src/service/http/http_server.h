@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "service/http/address.h"
 
 namespace verbolina {
 
@@ -22,13 +25,18 @@ struct ListenAddress {
 // waits for no client: a slow one holds only its own connections.
 class HttpServer {
  public:
-  // What one client may hold of the server.
+  // What one player, and all of them, may hold of the server.
   struct Limits {
-    // A browser opens about six; a home network behind one address holds several browsers.
-    int connectionsPerAddress = 32;
+    // Connections that a player keeps idle or half-sent for longer than `grace`; beyond them, the one that
+    // has waited longest is dropped. A browser opens about six, and many players can share one address.
+    int waitingPerPlayer = 32;
+    std::chrono::milliseconds grace{2'000};
     // From when a connection opens, or its last reply has gone, until its next request has arrived whole. A
     // reply that moves no byte for as long is dropped too.
     std::chrono::milliseconds requestTime{10'000};
+    // Connections in all; 0 for as many as the process may open. Beyond them, the one that has waited longest
+    // is dropped, and a connection that finds all the others being answered is told to come back.
+    int connections = 0;
   };
 
   struct Options {
@@ -36,6 +44,8 @@ class HttpServer {
     std::filesystem::path webDir;
     ListenAddress address;
     Limits limits;
+    // Where a request from one of these comes from is read from its X-Forwarded-For.
+    std::vector<Address> proxies;
   };
 
   // Throws std::runtime_error, with a message for the user, if it cannot listen or cannot store scores.

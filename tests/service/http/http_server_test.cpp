@@ -1,24 +1,21 @@
 #include "service/http/http_server.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <poll.h>
-#include <sys/socket.h>
 
 #include <future>
 #include <random>
 #include <thread>
 
+#include "service/http/client.h"
 #include "support/temp_dir.h"
 
 namespace verbolina {
 namespace {
 
 using namespace testing;
+using namespace client;
 
-const std::string formType = "application/x-www-form-urlencoded";
-const std::string boardPath = "/loadAir.php?gameid=308&mod=0";
 const auto oneLine = MatchesRegex("[^\n]+\n");
 
 httplib::Client clientOf(const std::string& url) {
@@ -34,60 +31,6 @@ httplib::Response checked(const httplib::Result& result) {
 
 httplib::Response submit(const std::string& url, const std::string& form) {
   return checked(clientOf(url).Post("/submitAir.php", form, formType));
-}
-
-// A client on a loopback address of its own, so that the server tells it from the others: the whole of
-// 127.0.0.0/8 reaches this machine.
-class Connection {
- public:
-  Connection(const std::string& from, const std::string& url) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-    const timeval patience{.tv_sec = 30};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-      throw std::runtime_error("cannot send from " + from);
-    address.sin_port = htons(port);
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-      throw std::runtime_error("cannot connect to " + url);
-  }
-
-  Connection(const Connection&) = delete;
-  ~Connection() { close(socket); }
-
-  void send(std::string_view bytes) { ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-  // All that comes until the server closes the connection.
-  std::string reply() {
-    std::string bytes;
-    char part[4096];
-    for (ssize_t count; (count = recv(socket, part, sizeof part, 0)) > 0;) bytes.append(part, count);
-    return bytes;
-  }
-
-  bool closedWithin(std::chrono::milliseconds wait) {
-    pollfd ready{.fd = socket, .events = POLLIN};
-    char byte;
-    return poll(&ready, 1, static_cast<int>(wait.count())) == 1 && recv(socket, &byte, 1, MSG_PEEK) <= 0;
-  }
-
- private:
-  int socket;
-};
-
-const std::string boardRequest = "GET " + boardPath + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
-
-std::string postRequest(const std::string& form) {
-  return "POST /submitAir.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Type: " + formType +
-         "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
-}
-
-std::string ask(const std::string& from, const std::string& url, const std::string& request) {
-  Connection connection(from, url);
-  connection.send(request);
-  return connection.reply();
 }
 
 struct Http : Test {
@@ -221,8 +164,8 @@ TEST_F(Http, OneClientCannotHoldUpTheOthers) {
                                  [](const auto& connection) { return !connection->closedWithin(0ms); });
   };
   const HttpServer::Limits limits;
-  EXPECT_EQ(open(idle), limits.connectionsPerAddress);
-  EXPECT_EQ(open(slow), limits.connectionsPerAddress);
+  EXPECT_EQ(open(idle), limits.waitingPerPlayer);
+  EXPECT_EQ(open(slow), limits.waitingPerPlayer);
 }
 
 TEST(HttpLimits, ARequestThatDoesNotArriveWholeInTimeIsCutOff) {
@@ -257,9 +200,9 @@ TEST(ListenAddress, IsAHostAndAPort) {
 // The real program, with stdout and stderr in one pipe.
 class Program {
  public:
-  Program(const std::string& address, const std::filesystem::path& data) {
-    const std::string command =
-        "echo $$; exec '" SERVER_PROGRAM "' --listen '" + address + "' --data '" + data.string() + "' 2>&1";
+  Program(const std::string& address, const std::filesystem::path& data, const std::string& more = "") {
+    const std::string command = "echo $$; exec '" SERVER_PROGRAM "' --listen '" + address + "' --data '" +
+                                data.string() + "' " + more + " 2>&1";
     output = popen(command.c_str(), "r");
     pid = std::stoi(line());
   }
@@ -307,13 +250,14 @@ TEST(ServerProgram, KeepsAnAcknowledgedScoreThroughAKillAndRestartsOnItsPort) {
 TEST_F(Http, TheProgramSaysWhyItCannotStart) {
   dir.write("file", "");
   const std::string taken = server.url().substr(7, server.url().size() - 8);
-  const std::tuple<std::string, std::string, std::string> cases[] = {
-      {taken, "other", "Cannot listen on " + taken + ": Address already in use"},
-      {"127.0.0.1:0", "file/data", "Cannot keep scores in"},
-      {"8080", "other", "--listen needs HOST:PORT"},
+  const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+      {taken, "other", "", "Cannot listen on " + taken + ": Address already in use"},
+      {"127.0.0.1:0", "file/data", "", "Cannot keep scores in"},
+      {"8080", "other", "", "--listen needs HOST:PORT"},
+      {"127.0.0.1:0", "other", "--proxy 127.0.0.1,localhost", "--proxy needs addresses"},
   };
-  for (const auto& [address, data, message] : cases) {
-    Program program(address, dir.path() / data);
+  for (const auto& [address, data, more, message] : cases) {
+    Program program(address, dir.path() / data, more);
     ASSERT_THAT(program.line(), StartsWith(message));
     EXPECT_NE(program.status(), 0);
   }

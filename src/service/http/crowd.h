@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "service/http/address.h"
+
+namespace verbolina {
+
+// Who holds the server's connections, and which of them to drop so that no one holds up the others.
+//
+// A connection waits from when it opens, or its last reply has gone, until its next request has arrived
+// whole: idle or half-sent, it costs the server a socket and gives nothing. Waiting is what the limits count,
+// so a client that has many requests answered at once is never held back. A connection that waits too long,
+// of a player that holds too many waiting, or of a crowd that nears what the process can open, is dropped,
+// always the one that has waited longest.
+class Crowd {
+ public:
+  using Clock = std::chrono::steady_clock;
+  using Id = const void*;
+
+  struct Limits {
+    // Waiting connections that a player keeps for longer than `grace`.
+    std::size_t waitingPerPlayer;
+    // Enough for a request that is on its way to arrive.
+    Clock::duration grace;
+    Clock::duration requestTime;
+    // Connections in all.
+    std::size_t connections;
+  };
+
+  explicit Crowd(const Limits& limits) : limits(limits) {}
+
+  // Each connection counts against its player while it waits: none for one that only a request will name,
+  // such as one from a proxy. False when every other connection is being answered, so that this one has
+  // to be turned away.
+  bool opened(Id connection, std::optional<Address> player, Clock::time_point now);
+  void closed(Id connection);
+  // Its request names who sent it.
+  void sentBy(Id connection, Address player);
+  // Its request has arrived whole.
+  void answering(Id connection);
+  void answered(Id connection, std::optional<Address> player, Clock::time_point now);
+
+  // The connections to drop now. Each is dropped once, and counts no more.
+  std::vector<Id> due(Clock::time_point now);
+  // When `due` may have more.
+  std::optional<Clock::time_point> next() const;
+
+ private:
+  using Queue = std::set<std::pair<Clock::time_point, Id>>;
+
+  struct Held {
+    std::optional<Address> player;
+    std::optional<Clock::time_point> waitingSince;
+  };
+
+  void wait(Id connection, Held& held, Clock::time_point since);
+  void stopWaiting(Id connection, Held& held);
+  void drop(Id connection);
+
+  Limits limits;
+  std::map<Id, Held> held;  // but those dropped
+  Queue waiting;
+  std::map<Address, Queue> waitingOf;
+  std::vector<Id> dropped;
+};
+
+}  // namespace verbolina
