@@ -1,11 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "common/random.h"
 #include "platform/sqlite/sqlite_storage.h"
+#include "service/http/http_server.h"
 #include "service/scores.h"
 #include "service/service.h"
+#include "support/loopback_client.h"
 
 namespace verbolina {
 namespace {
@@ -68,6 +74,122 @@ void writeADozenRecords(benchmark::State& state) {
       storage.write("g2", "save", std::string(500, 'x') + std::to_string(++version));
 }
 BENCHMARK(writeADozenRecords)->Unit(benchmark::kMillisecond);
+
+using namespace std::chrono;
+
+// A player's own loopback address, as the server tells players apart.
+std::string playerAddress(int network, int player) {
+  return "127." + std::to_string(network) + "." + std::to_string(player / 250) + "." +
+         std::to_string(1 + player % 250);
+}
+
+struct Figures {
+  double perSecond, medianMs, p99Ms;
+};
+
+Figures figuresOf(std::vector<double> ms, double seconds) {
+  std::ranges::sort(ms);
+  if (ms.empty()) return {0, 0, 0};
+  return {static_cast<double>(ms.size()) / seconds, ms[ms.size() / 2], ms[ms.size() * 99 / 100]};
+}
+
+// Each client sends its requests one after the other on a connection that it keeps, as the app does.
+Figures underLoad(const std::string& url, int clients, const std::function<std::string(int, int)>& request,
+                  steady_clock::duration span) {
+  const auto end = steady_clock::now() + span;
+  std::vector<std::vector<double>> times(clients);
+  std::vector<std::thread> threads;
+  for (int client = 0; client < clients; ++client)
+    threads.emplace_back([&, client] {
+      client::Connection connection(playerAddress(2, client), url);
+      for (int n = 0; steady_clock::now() < end; ++n) {
+        const auto start = steady_clock::now();
+        connection.send(request(client, n));
+        if (!connection.nextReply().starts_with("HTTP/1.1 200")) return;
+        times[client].push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+      }
+    });
+  for (auto& thread : threads) thread.join();
+  std::vector<double> all;
+  for (const auto& some : times) all.insert(all.end(), some.begin(), some.end());
+  return figuresOf(all, duration<double>(span).count());
+}
+
+std::string sendRequest(int client, int n) {
+  const std::string form = "gameid=308&gameMode=1&nickname=HR%C3%81%C4%8C" + std::to_string(client) +
+                           "&score=" + std::to_string(n);
+  return "POST /submitAir.php HTTP/1.1\r\nHost: x\r\nContent-Type: " + client::formType +
+         "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
+}
+
+std::string readRequest(int, int) { return "GET /loadAir.php?gameid=308&mod=1 HTTP/1.1\r\nHost: x\r\n\r\n"; }
+
+void setFigures(benchmark::State& state, const Figures& figures) {
+  state.counters["per_second"] = figures.perSecond;
+  state.counters["median_ms"] = figures.medianMs;
+  state.counters["p99_ms"] = figures.p99Ms;
+}
+
+// Sends or reads of many players at once, each on a connection of its own, on a board of 100 rows.
+void leaderboardServer(benchmark::State& state, bool sends) {
+  const Scratch dir;
+  const HttpServer server({dir.path, dir.path + "/web"});
+  underLoad(server.url(), 150, sendRequest, 300ms);
+  const auto span = 2s;
+  for (auto _ : state) {
+    const Figures figures =
+        underLoad(server.url(), static_cast<int>(state.range(0)), sends ? sendRequest : readRequest, span);
+    state.SetIterationTime(duration<double>(span).count());
+    setFigures(state, figures);
+  }
+}
+BENCHMARK_CAPTURE(leaderboardServer, sends, true)->Arg(64)->Arg(256)->UseManualTime()->Iterations(1);
+BENCHMARK_CAPTURE(leaderboardServer, reads, false)->Arg(64)->Arg(256)->UseManualTime()->Iterations(1);
+
+// A plain request from another address, while thousands of connections from 128 others hang on: a third idle,
+// a third with half a request, a third that trickles one.
+void plainRequestUnderACrowd(benchmark::State& state) {
+  constexpr int crowd = 4000, addresses = 128;
+  rlimit open{};
+  getrlimit(RLIMIT_NOFILE, &open);
+  open.rlim_cur = std::max<rlim_t>(open.rlim_cur, std::min<rlim_t>(open.rlim_max, 2 * crowd + 200));
+  if (setrlimit(RLIMIT_NOFILE, &open) != 0 || open.rlim_cur < 2 * crowd + 200)
+    return state.SkipWithError("too few files may be open");
+  const Scratch dir;
+  // The crowd hangs on for the whole run.
+  const HttpServer server({dir.path, dir.path + "/web", {}, {.requestTime = 10min}});
+  const std::string dripped = "GET / HTTP/1.1\r\nHost: x\r\nX-Slow: " + std::string(1000, 'x');
+  std::vector<std::unique_ptr<client::Connection>> hanging;
+  for (int i = 0; i < crowd; ++i) {
+    hanging.push_back(std::make_unique<client::Connection>(playerAddress(3, i % addresses), server.url()));
+    if (i % 3 == 1) hanging.back()->send(dripped.substr(0, 30));
+  }
+  std::atomic<bool> done = false;
+  std::thread trickle([&] {
+    for (std::size_t at = 0; !done && at < dripped.size(); ++at) {
+      for (int i = 2; i < crowd; i += 3) hanging[i]->send(dripped.substr(at, 1));
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto start = steady_clock::now();
+    if (!client::ask("127.0.0.2", server.url(), client::boardRequest).starts_with("HTTP/1.1 200"))
+      state.SkipWithError("no answer");
+    const duration<double> took = steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    ms.push_back(took.count() * 1000);
+    std::this_thread::sleep_for(10ms);
+  }
+  done = true;
+  trickle.join();
+  const auto held = std::ranges::count_if(hanging, [](const auto& c) { return !c->closedWithin(0ms); });
+  const Figures figures = figuresOf(ms, 1);
+  state.counters["median_ms"] = figures.medianMs;
+  state.counters["max_ms"] = *std::ranges::max_element(ms);
+  state.counters["crowd_held"] = static_cast<double>(held);
+}
+BENCHMARK(plainRequestUnderACrowd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace verbolina

@@ -5,8 +5,8 @@
 #include <future>
 #include <thread>
 
-#include "service/http/client.h"
 #include "service/http/http_server.h"
+#include "support/loopback_client.h"
 #include "support/temp_dir.h"
 
 namespace verbolina {

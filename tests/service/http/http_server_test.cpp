@@ -7,7 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "service/http/client.h"
+#include "support/loopback_client.h"
 #include "support/temp_dir.h"
 
 namespace verbolina {
