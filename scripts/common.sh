@@ -3,7 +3,7 @@
 native_packages=(
   g++ cmake ninja-build pkg-config mold ccache
   libsdl2-dev libsdl2-image-dev libcairo2-dev libpixman-1-dev libfreetype-dev libsqlite3-dev nlohmann-json3-dev
-  libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libmicrohttpd-dev zlib1g-dev libdawgdic-dev libbenchmark-dev
+  libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libmicrohttpd-dev libicu-dev zlib1g-dev libdawgdic-dev libbenchmark-dev
   hunspell-cs fonts-inter fonts-material-design-icons-iconfont
 )
 web_packages=(emscripten python3-fonttools python3-brotli librsvg2-bin)

@@ -34,9 +34,10 @@ void add(Database& database, Board board, Day day, const Entry& entry) {
 
 std::vector<Entry> best(Database& database, Board board, Day day) {
   const std::string sql = R"(
-    SELECT nick, score FROM bests WHERE game = ? AND mode = ? AND day = ? ORDER BY score DESC, arrival LIMIT ?)";
+    SELECT nick, score FROM bests WHERE game = ? AND mode = ? AND day = ? AND score <= ?
+    ORDER BY score DESC, arrival LIMIT ?)";
   std::vector<Entry> entries;
-  for (Database::Row& row : database.run(sql, {board.game, board.mode, day, maxRows}))
+  for (Database::Row& row : database.run(sql, {board.game, board.mode, day, maxScore, maxRows}))
     entries.push_back({std::move(row[0]), parseNumber(row[1]).value_or(0)});
   return entries;
 }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/text.h"
-#include "platform/utf8.h"
+#include "service/nickname.h"
 #include "service/scores.h"
 
 namespace verbolina {
@@ -30,28 +30,23 @@ std::int64_t number(const Form& form, const std::string& name) {
   return *value;
 }
 
+std::int64_t score(const Form& form) {
+  const std::int64_t score = number(form, "score");
+  if (score > scores::maxScore)
+    throw Refusal(400, "score must be at most " + std::to_string(scores::maxScore) + ", which no game gives");
+  return score;
+}
+
 std::int64_t numberOrZero(const Form& form, const std::string& name) {
   return form.contains(name) ? number(form, name) : 0;
 }
 
-// A line break or tab would break the row that shows the name, and a NUL would cut it short.
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
-// Spaces and marks that draw nothing: a name made only of these shows as a blank row.
-bool isBlank(char32_t c) {
-  constexpr std::u32string_view blanks =
-      U" \u00A0\u00AD\u034F\u115F\u1160\u1680\u180E\u3000\u3164\uFEFF\uFFA0";
-  return blanks.find(c) != std::u32string_view::npos || (c >= 0x2000 && c <= 0x200F) ||
-         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F);
-}
-
 std::string nickname(const Form& form) {
-  const std::u32string letters = decodeUtf8(field(form, "nickname"));
-  if (letters.empty() || std::ssize(letters) > Service::maxNickLetters)
-    throw Refusal(400, "nickname must have 1 to " + std::to_string(Service::maxNickLetters) + " characters");
-  if (std::ranges::any_of(letters, isControl) || std::ranges::all_of(letters, isBlank))
-    throw Refusal(400, "nickname must show a letter and hold no control characters");
-  return encodeUtf8(letters);
+  try {
+    return keptNickname(field(form, "nickname"), Service::maxNickLetters);
+  } catch (const std::invalid_argument& refused) {
+    throw Refusal(400, refused.what());
+  }
 }
 
 scores::Day period(const Form& query, scores::Day today) {
@@ -107,7 +102,7 @@ std::string Service::submit(const std::optional<std::string>& body) {
   if (!body) throw Refusal(400, "a score must be sent by POST");
   if (body->size() > maxFormBytes) throw Refusal(413, "the request is too large");
   const Form form = decodeForm(*body);
-  const scores::Entry entry{nickname(form), number(form, "score")};
+  const scores::Entry entry{nickname(form), score(form)};
   const scores::Board board{number(form, "gameid"), numberOrZero(form, "gameMode")};
   withStore([&](Database& store) { scores::add(store, board, scores::localDay(clock()), entry); });
   return "ok=1";

@@ -295,12 +295,13 @@ class TextSizes : public Canvas {
 
 TEST(Overlay, RowsNeverShrinkBelowElevenUnits) {
   StubServer server;
-  server.answer("/loadAir.php", {.body = "cant=5&nick0=WWWWWWWWWWWWWWWWWWWW&score0=2147483647"
+  server.answer("/loadAir.php", {.body = "cant=6&nick0=WWWWWWWWWWWWWWWWWWWW&score0=2147483647"
                                          "&nick1=Jaroslava%20Nov%C3%A1kov%C3%A1&score1=0000000000"
                                          "&nick2=" +
                                          std::string(40, 'M') + "&score2=" + std::string(40, '9') +
                                          "&nick3=A%20WWWWWWWWWWWWWWWWWW&score3=1"
-                                         "&nick4=EVA&score4=7"});
+                                         "&nick4=EVA&score4=7"
+                                         "&nick5=WWWWWWWWWWWWWWWWWWWW&score5=9999999999"});
   Sender player(server.url());
   player.back();
   player.tap("btnRes");
@@ -308,13 +309,15 @@ TEST(Overlay, RowsNeverShrinkBelowElevenUnits) {
   player.shot("leader-long-rows");
   EXPECT_THAT(player.texts("tf_nick"),
               ElementsAre("WWWWWWWWWW\nWWWWWWWWWW", "JAROSLAVA\nNOVÁKOVÁ", "MMMMMMMMMM\nMMMMMMMMMM",
-                          "A WWWWWWWW\nWWWWWWWWWW", "EVA"));
+                          "A WWWWWWWW\nWWWWWWWWWW", "EVA", "WWWWWWWWWW\nWWWWWWWWWW"));
   EXPECT_EQ(player.texts("tf_score")[2], std::string(11, '9'));
+  // The highest score that the service takes.
+  EXPECT_EQ(player.texts("tf_score")[5], "9999999999");
 
   TextSizes sizes;
   player.app().draw(sizes);
   for (const char* text : {"WWWWWWWWWW", "NOVÁKOVÁ", "MMMMMMMMMM", "A WWWWWWWW", "2147483647", "0000000000",
-                           "99999999999", "EVA"}) {
+                           "99999999999", "9999999999", "EVA"}) {
     ASSERT_TRUE(sizes.smallest.contains(text)) << text;
     EXPECT_GE(sizes.smallest[text], 11) << text;
   }

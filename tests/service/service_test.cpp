@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "service/local_service.h"
+#include "service/scores.h"
 #include "support/fetch.h"
 #include "support/stub_server.h"
 #include "support/temp_dir.h"
@@ -48,10 +49,48 @@ TEST_F(Leaderboard, RanksEachPlayersBestWithTheEarlierFirstOnATie) {
   submit("ŽOFIE", 50);
   submit("EVA", 10);
   submit("'; --&cant=9", 0);
-  submit(" \u00A0.", 0);
-  submit("řřřřřřřřřřřřřřřřřřř\xFF", INT64_MAX);
-  EXPECT_THAT(board(), ElementsAre("řřřřřřřřřřřřřřřřřřř\uFFFD 9223372036854775807", "Žofie 50", "eva 50",
-                                   "Adam 50", "'; --&cant=9 0", " \u00A0. 0"));
+  submit("ŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘ", 0);
+  EXPECT_THAT(board(),
+              ElementsAre("Žofie 50", "eva 50", "Adam 50", "'; --&cant=9 0", "ŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘŘ 0"));
+}
+
+TEST_F(Leaderboard, ANameThatShowsAlikeIsOnePlayer) {
+  const std::pair<std::string, std::string> alike[] = {
+      {"EVA", "EVA"},
+      {"  EVA", "EVA"},
+      {"EVA\u00A0", "EVA"},
+      {"\u2003EVA\u200B\u3000", "EVA"},
+      {"JAN \u00A0\u2009NOVÁK", "JAN NOVÁK"},
+      {"JAN NOVA\u0301K", "JAN NOVÁK"},
+      {"JAN\u202FNOV\u00C1K\u00AD", "JAN NOVÁK"},
+      {"  " + std::string(20, 'A') + " \u00A0", std::string(20, 'A')},
+      {"\u3164Ř\u3164", "Ř"},
+      {"\u2800OK\u2800", "OK"},
+  };
+  for (std::size_t i = 0; i < std::size(alike); ++i) {
+    now += 60;
+    submit(alike[i].first, static_cast<std::int64_t>(i));
+  }
+  EXPECT_THAT(board(), ElementsAre("OK 9", "Ř 8", std::string(20, 'A') + " 7", "JAN NOVÁK 6", "EVA 3"));
+}
+
+TEST_F(Leaderboard, TakesAndShowsScoresUpToABoundThatNoGameReaches) {
+  Database store(dir.path() / "scores.db");
+  scores::createTables(store);
+  scores::add(store, {308, 0}, scores::allTime, {"OLD", 123'456'789'012});
+  submit("EVA", 9'999'999'999);
+  EXPECT_EQ(service.answer(submission("JAN", 10'000'000'000)).value().status, 400);
+  EXPECT_THAT(board(), ElementsAre("EVA 9999999999"));
+}
+
+// What an older server stored is shown as it was.
+TEST_F(Leaderboard, RowsStoredBeforeStayReadable) {
+  Database store(dir.path() / "scores.db");
+  scores::createTables(store);
+  for (const std::string nick : {"  EVA", "\u2800\u2800", "\uE000"})
+    scores::add(store, {308, 0}, scores::allTime, {nick, 5});
+  submit("EVA", 1);
+  EXPECT_THAT(board(), ElementsAre("  EVA 5", "\u2800\u2800 5", "\uE000 5", "EVA 1"));
 }
 
 TEST_F(Leaderboard, KeepsBoardsApartAndShowsTheirTopHundred) {
@@ -89,6 +128,7 @@ TEST_F(Leaderboard, RefusesBadInputWithOneLineAndStoresNothing) {
       {post("nickname=A&score=1.5&gameid=308"), 400, "score"},
       {post("nickname=A&score=9223372036854775808&gameid=308"), 400, "score"},
       {submission("A", -1), 400, "score"},
+      {submission("A", 10'000'000'000), 400, "score"},
       {submission("", 1), 400, "nickname"},
       {submission(std::string(21, 'A'), 1), 400, "nickname"},
       {submission(" ", 1), 400, "nickname"},
@@ -98,6 +138,18 @@ TEST_F(Leaderboard, RefusesBadInputWithOneLineAndStoresNothing) {
       {submission("E\rVA", 1), 400, "nickname"},
       {submission(std::string("EVA\0", 4), 1), 400, "nickname"},
       {submission("EVA\u0085", 1), 400, "nickname"},
+      {submission("\u2800\u2800", 1), 400, "nickname"},
+      {submission("\u0301", 1), 400, "nickname"},
+      {submission(" \u0301\u0308 ", 1), 400, "nickname"},
+      {submission("\uE000", 1), 400, "nickname"},
+      {submission("EVA\uE000", 1), 400, "nickname"},
+      {submission("\xFF\xFE", 1), 400, "nickname"},
+      {submission("EVA\xC3", 1), 400, "nickname"},
+      {submission("\xED\xA0\x80", 1), 400, "nickname"},
+      {submission("EVA\u2028", 1), 400, "nickname"},
+      {submission("EVA\U000E0080", 1), 400, "nickname"},
+      {submission("\u3164\u115F", 1), 400, "nickname"},
+      {submission(std::string(20, 'A') + "\u0335", 1), 400, "nickname"},
       {submission("A", 1, "gameid=308&gameMode=x"), 400, "gameMode"},
       {submission("A", 1, "gameid=308&x=" + std::string(Service::maxFormBytes, 'x')), 413, "large"},
       {{"submitAir.php?nickname=A&score=1&gameid=308"}, 400, "POST"},
