@@ -11,11 +11,27 @@ const std::string title = appTitle;
 // The title as the object of "Mrkni na".
 const std::string titleToLookAt = "Verbolinu";
 
+// Whether the address leads to the device that opens it, whichever that is.
+bool isLoopback(std::string_view url) {
+  const std::size_t start = url.find("://");
+  if (start == std::string_view::npos) return false;
+  std::string_view host = url.substr(start + 3);
+  host = host.substr(0, host.find_first_of("/?#"));
+  host = host.substr(host.rfind('@') + 1);
+  if (host.starts_with('['))
+    host = host.substr(1, host.find(']') - 1);
+  else
+    host = host.substr(0, host.find(':'));
+  const std::string name = lower(host);
+  return name == "localhost" || name.ends_with(".localhost") || name.starts_with("127.") || name == "::1" ||
+         name == "0.0.0.0";
+}
+
 }  // namespace
 
 std::string addressToShare(const Services& services) {
   const std::string page = services.device.pageAddress();
-  return page.empty() ? services.settings.storeWebPage : page;
+  return page.empty() || isLoopback(page) ? services.settings.storeWebPage : page;
 }
 
 ShareButton::ShareButton(Rect box, Clip& screen, const Services& services, const std::string& text)

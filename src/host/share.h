@@ -6,7 +6,8 @@
 namespace verbolina {
 
 // Where a friend gets the app: a page that runs in the browser is shared itself, since there the friend plays
-// at once; otherwise the store's web page. Empty where there is neither, and then nothing is shared.
+// at once, unless it is on a loopback address, which would lead the friend to their own device; otherwise the
+// store's web page. Empty where there is neither, and then nothing is shared.
 std::string addressToShare(const Services& services);
 
 // A button that hands a text, followed by the app's address, to the share sheet. Where the text goes to the

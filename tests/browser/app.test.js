@@ -142,11 +142,37 @@ describe('the app on a phone', () => {
     assert.ok(await phone.page.getByRole('progressbar').isVisible());
 
     await (await held).abort();
-    await phone.page.getByText('ZKUSIT ZNOVU').waitFor();
+    await phone.page.getByText('ZKONTROLUJ PŘIPOJENÍ K SÍTI.').waitFor();
     await phone.shot('failed-download');
-    await phone.page.getByText('ZKUSIT ZNOVU').tap();
+    await phone.page.getByRole('button', {name: 'ZKUSIT ZNOVU'}).tap();
     await phone.tap('mcUpdate.btn2');
     phone.errors.length = 0;
     await phone.openGame('g9');
   });
+
+  onPhone('blames no network for a download that the server refused', async (phone) => {
+    phone.mayFail = (url) => /\/czech\.dawg\?/.test(url);
+    await phone.page.route(/\/czech\.dawg\?/, (route) => route.fulfill({status: 503, body: 'full\n'}), {times: 1});
+    await phone.page.goto(rig.url);
+    await phone.page.getByText('SERVER TEĎ HRU NEPOSLAL.').waitFor();
+    assert.equal(await phone.page.getByText('ZKONTROLUJ PŘIPOJENÍ K SÍTI.').isVisible(), false);
+    await phone.page.getByRole('button', {name: 'ZKUSIT ZNOVU'}).tap();
+    await phone.tap('mcUpdate.btn2');
+    phone.errors.length = 0;
+  });
+
+  // A friend who opened such an address would reach their own device.
+  onPhone('places no share where its address is a loopback one', async (phone) => {
+    for (const host of ['localhost', '127.0.0.1']) {
+      await phone.page.goto(rig.url.replace('verbolina.test', host));
+      await phone.tap('mcUpdate.btn2');
+      await phone.gone('mcUpdate');
+      const paths = (await phone.tree()).clips.map((clip) => clip.path);
+      assert.ok(paths.some((path) => path.endsWith('btnScreens')), host);
+      assert.ok(!paths.some((path) => path.endsWith('btnSharee')), host);
+    }
+  });
+
+  it('lets ten fresh phones at once reach the menu from one address', () =>
+    Promise.all(Array.from({length: 10}, () => Phone.test(rig, (phone) => phone.visit()))));
 });

@@ -70,6 +70,28 @@ TEST(Share, InABrowserThePageItselfIsShared) {
   }
 }
 
+// A friend who opened such an address would reach their own device.
+TEST(Share, APageOnALoopbackAddressSharesOnlyTheStore) {
+  const std::pair<const char*, bool> pages[] = {
+      {"http://localhost:18200/", false},      {"http://127.0.0.1:8080/", false},
+      {"http://127.3.2.1/verbolina/", false},  {"http://[::1]:8080/", false},
+      {"http://hry.localhost/", false},        {"http://LOCALHOST/", false},
+      {"http://localhost.example.org/", true}, {"http://192.168.1.20:8080/", true},
+  };
+  for (const auto& [page, shared] : pages) {
+    SCOPED_TRACE(page);
+    Player player({.modules = probeModules(), .page = page});
+    EXPECT_EQ(player.sees("btnSharee"), shared);
+    reachNameEntry(player);
+    EXPECT_EQ(player.sees("leader.btnShare"), shared);
+  }
+  Player player(
+      {.settings = {.storeId = "cz.example.words"}, .modules = probeModules(), .page = "http://localhost/"});
+  player.tap("btnSharee");
+  EXPECT_THAT(shared(player).at(0).second,
+              testing::EndsWith("Stahuj zdarma: " + Settings{.storeId = "cz.example.words"}.storeWebPage));
+}
+
 TEST(Share, TheScoreAgreesWithItsNoun) {
   const std::pair<int, const char*> cases[] = {{1, "1 bod"}, {2, "3 body"}, {3, "0 bodů"}, {4, "5 bodů"}};
   Player player({.settings = {.storeId = "cz.example.words"},

@@ -8,7 +8,7 @@ const page = {
   keyboard: document.getElementById('keyboard'),
   files: new Map(),
 
-  // 'loading', 'failed', 'broken', 'closed', or 'none' while the app runs.
+  // 'loading', 'failed', 'refused', 'broken', 'closed', or 'none' while the app runs.
   showCurtain(curtain) {
     document.body.dataset.curtain = curtain;
     if (curtain !== 'none') page.keyboard.blur();
@@ -28,7 +28,8 @@ const page = {
 
 async function download(name, signal, onChunk) {
   const response = await fetch(downloads[name].address, {signal});
-  if (!response.ok) throw new Error(`${name}: status ${response.status}`);
+  // The server answered, so the network is not to blame.
+  if (!response.ok) throw Object.assign(new Error(`${name}: status ${response.status}`), {answered: true});
   const bytes = await page.readBody(response, onChunk);
   if (name.endsWith('.woff2')) await addFont(name.replace('.woff2', ''), bytes);
   else page.files.set(name, bytes);
@@ -88,7 +89,7 @@ if (fromKept) history.replaceState(history.state, '', location.pathname);
 
 function start() {
   const fail = (curtain) => (error) => {
-    page.showCurtain(curtain);
+    page.showCurtain(error.answered ? 'refused' : curtain);
     console.error(error);
   };
   const fallBack = (error) => {
