@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -23,7 +22,8 @@ class Address {
   // that a host there may take any number of addresses.
   Address player() const;
 
-  auto operator<=>(const Address&) const = default;
+  bool operator==(const Address& other) const { return bytes == other.bytes; }
+  bool operator<(const Address& other) const { return bytes < other.bytes; }
 
  private:
   bool isV4() const;
