@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "stage/shapes.h"
+
 namespace verbolina {
 namespace {
 
@@ -71,6 +73,22 @@ void Button::showPressed(bool pressed) {
   bc.setSunk(sunk);
   for (const auto& child : children())
     if (child.get() != &bc) child->moveTo(child->position() + Point{0, sunk ? bc.edge() : -bc.edge()});
+}
+
+SubmitButton::SubmitButton(Rect box, std::string hint, Color well)
+    : Button(box, {"POTVRDIT", Icon::check, palette::green}), mcWell(add("mcWell", area())) {
+  mcWell.add<Box>("", area().inset(1), {well});
+  mcWell.add<TextField>("tf_hint", area().inset(12, 0),
+                        {std::move(hint), 13, palette::quietText, Font::plain});
+  offer(false);
+}
+
+SubmitButton& SubmitButton::offer(bool now) {
+  if (now && !ready) setAlpha(0).tween({.alpha = 1}, 150, Ease::out);
+  ready = now;
+  for (const auto& child : children()) child->setVisible((child.get() == &mcWell) != ready);
+  setTouchable(ready);
+  return *this;
 }
 
 }  // namespace verbolina

@@ -48,4 +48,20 @@ class Button : public Clip {
   bool sunk = false;
 };
 
+// The button that sends the word being built. It shows, and takes touches, only while there is a word for it
+// to send, since a button that would do nothing is not placed; until then a well in its place says what to
+// do.
+class SubmitButton : public Button {
+ public:
+  explicit SubmitButton(Rect box, std::string hint = "SLOŽ SLOVO", Color well = palette::panel);
+
+  // It fades in as it comes.
+  SubmitButton& offer(bool now);
+  bool offered() const { return ready; }
+
+ private:
+  Clip& mcWell;
+  bool ready = true;
+};
+
 }  // namespace verbolina

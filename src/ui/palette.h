@@ -31,9 +31,10 @@ constexpr bool isLight(Color color) {
   return (color.rgb >> 16 & 0xFF) * 3 + (color.rgb >> 8 & 0xFF) * 6 + (color.rgb & 0xFF) > 1350;
 }
 
-// The colours of main and of lesser text on a ground.
+// The colours of main and of lesser text on a ground. Lesser text is only a little fainter, so that it still
+// reads at 4.5 : 1 or better on the darkest accent.
 constexpr Color inkOn(Color ground) { return isLight(ground) ? ink : white; }
-constexpr Color quietInkOn(Color ground) { return isLight(ground) ? ground.mixed(ink, 0.75) : quietText; }
+constexpr Color quietInkOn(Color ground) { return isLight(ground) ? ground.mixed(ink, 0.9) : quietText; }
 
 constexpr Color edgeOf(Color face) { return face == paper ? paperEdge : face.mixed(black, 0.24); }
 

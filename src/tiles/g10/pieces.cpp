@@ -29,7 +29,8 @@ void Tlacitko10::show(Use use, bool dim) {
   setColor(used ? usedColor : use == Use::caged ? palette::violet : dim ? outsideColor : palette::paper);
   bc.setState(static_cast<int>(use));
   erase.show(used);
-  setAlpha(dim || used ? 0.5 : 1);
+  // A tile outside the locked cage says so by its colour alone, so that its letter can still be read.
+  setAlpha(used ? 0.5 : 1);
 }
 
 Template::Template(Rect corner) : Clip({corner.x, corner.y, cageSide * pitch, cageSide * pitch}) {}

@@ -10,12 +10,11 @@ using Use = Tlacitko10::Use;
 
 constexpr Sound PlaceSound{"PlaceSound", Tune::success};
 
-constexpr double boardScale = 391.0 / 411;
-constexpr double dimmed = 0.5;
+constexpr double boardScale = 0.93;
 constexpr Rect wordPanel = layout::band(66, 38);
-constexpr Point boardCentre{stageArea.centre().x, 370};
-constexpr Rect helpBox{layout::margin, 636, 210, 48};
-constexpr Rect submitBox{234, 636, 140, 48};
+constexpr Point boardCentre{stageArea.centre().x, 365};
+constexpr Rect helpBox{layout::margin, 630, 210, 48};
+constexpr Rect submitBox{234, 630, 140, 48};
 
 Rect cellOf(int tile) { return cellBox(columnOf(tile), rowOf(tile)); }
 
@@ -95,7 +94,7 @@ void Play::addButtons() {
   btnScore.onDown([this] { over(); });
   hint(btnScore, "SUBMIT SCORE!");
   shell.setMute(shell);
-  btnSubmit = &shell.add<Button>("btnSubmit", submitBox, {"POTVRDIT", Icon::check, palette::green});
+  btnSubmit = &shell.add<SubmitButton>("btnSubmit", submitBox);
   btnSubmit->onDown([this] { submit(); });
 }
 
@@ -126,7 +125,6 @@ void Play::pressTlacitko(int tile) {
   // After a release the mouse still points at the tile.
   rollMe(tile);
   showWord();
-  btnSubmit->setTouchable(rules.checkRes());
 }
 
 // The letter is in the word already; from the fourth on, its bonus flies up from the tile.
@@ -150,7 +148,6 @@ void Play::submit() {
   for (const int tile : scored->tiles) retire(tile);
   showBoard();
   showWord();
-  btnSubmit->setTouchable(false);
   showPoints(scored->points);
 }
 
@@ -196,8 +193,7 @@ void Play::showWord() {
   tf_res->setText(rules.word());
   tf_tempscore->setText(rules.wordLength() > 0 ? numbered("+", rules.tempScore()) : "0");
   tf_score->setText(rules.score);
-  btnSubmit->setState(lit ? 2 : 1).setAlpha(lit ? 1 : dimmed);
-  if (lit) btnSubmit->setScale(1.08).tween({.scale = 1}, 200, Ease::out);
+  btnSubmit->offer(lit).setState(lit ? 2 : 1);
 }
 
 void Play::setAllowement() {

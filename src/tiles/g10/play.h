@@ -50,7 +50,7 @@ class Play : public Clip {
   Template* sablona;
   Preview* cage;
   TextField *tf_res, *tf_tempscore, *tf_score, *tf_bonus, *tf_add;
-  Button* btnSubmit;
+  SubmitButton* btnSubmit;
   Ref<Dialog> mcOver;
 };
 

@@ -60,17 +60,19 @@ void Letter_61::show(const Cell& cell, bool pushed) {
 }
 
 G11SubmitButton::G11SubmitButton(Rect box)
-    : Button(box, {.label = "POTVRDIT", .icon = Icon::check}),
-      info(add<Glyph>("info", child("icon")->box(), {Icon::none, palette::ink})) {}
+    : SubmitButton(box), info(add<Glyph>("info", child("icon")->box(), {Icon::none, palette::ink})) {
+  setIcon(Icon::none);
+}
 
+// A word scored before is offered too: a press clears it.
 void G11SubmitButton::show(Verdict verdict) {
   const bool valid = verdict != Verdict::invalid, repeated = verdict == Verdict::repeated;
   setState(valid ? 2 : 1);
-  setColor(repeated ? palette::coral : valid ? palette::green : palette::quiet);
+  setColor(repeated ? palette::coral : palette::green);
   setLabel(repeated ? "UŽ BYLO" : "POTVRDIT");
-  setIcon(valid ? Icon::none : Icon::check);
   info.setIcon(repeated ? Icon::history : Icon::check);
-  info.setState(repeated ? 2 : 1).setVisible(valid);
+  info.setState(repeated ? 2 : 1);
+  offer(valid);
 }
 
 G11ReturnAnimation::G11ReturnAnimation(Clip& logo) {

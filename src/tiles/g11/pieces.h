@@ -22,7 +22,7 @@ class Letter_61 : public Tile {
 };
 
 // State 1 plain, 2 for a valid word; its `info` is in state 2 when that word has scored already.
-class G11SubmitButton : public Button {
+class G11SubmitButton : public SubmitButton {
  public:
   explicit G11SubmitButton(Rect box);
 

@@ -109,10 +109,7 @@ void Play::addWordRows() {
   });
   shell.add<Button>("btnEraseLast", {row.x + 72, row.y, 64, row.height}, {.icon = Icon::backspace})
       .onDown([this] { wordChanged(rules.eraseLast()); });
-  // Shows through while the button is faded out.
-  shell.add<Box>("", wide.inset(1), {wellColor});
-  addCaption(shell, "", wide, "SLOŽ SLOVO");
-  btnSubmit = &shell.add<Button>("btnSubmit", wide, {"POTVRDIT", Icon::check, palette::green});
+  btnSubmit = &shell.add<SubmitButton>("btnSubmit", wide, "SLOŽ SLOVO", wellColor);
   btnSubmit->onDown([this] { moveDown(); });
 }
 
@@ -217,7 +214,7 @@ void Play::showWord() {
   board.showChosen();
   tf_word->setText(rules.word());
   tf_current->setText(rules.pushed.empty() ? "" : numbered("+", rules.currentScore()));
-  btnSubmit->setAlpha(rules.checkWord() ? 1 : 0);
+  btnSubmit->offer(rules.checkWord());
 }
 
 void Play::showScores() {

@@ -64,7 +64,8 @@ class Play : public Clip {
   Explosions* explosionHolder;
   Banner* bonusNotice = nullptr;
   TextField *tf_word, *tf_current, *tf_score, *tf_limit;
-  Button *btnSubmit, *btnPlus, *btnSave, *iconBc;
+  SubmitButton* btnSubmit;
+  Button *btnPlus, *btnSave, *iconBc;
   std::vector<PlayerPanel*> players;
 };
 

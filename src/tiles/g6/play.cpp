@@ -51,17 +51,14 @@ void Play::addButtons() {
   const Rect eraser{row.x, row.y, 64, row.height}, submit{row.x + 144, row.y, row.width - 144, row.height};
   // These two places stay marked while their buttons are away.
   addPanel(shell, eraser.inset(1)).add<Glyph>("", {17, 15, 28, 28}, {Icon::close, palette::quiet});
-  addPanel(shell, submit.inset(1));
-  addCaption(shell, "", submit.inset(12, 0), "SLOŽ SLOVO\nO 3 AŽ 10 PÍSMENECH");
 
   btnErase = &shell.add("btnErase", eraser);
   btnErase->add<Button>("btnErase", btnErase->area(), {.icon = Icon::close}).onDown([this] { erase(); });
   shell.add<Button>("btnEraseLetter", eraser.moved(72, 0), {.icon = Icon::backspace}).onDown([this] {
     eraseLetter();
   });
-  btnSub = &shell.add<Button>("btnSub", submit, {"POTVRDIT", Icon::check, palette::green}).onDown([this] {
-    removeLetters();
-  });
+  btnSub = &shell.add<SubmitButton>("btnSub", submit, "SLOŽ SLOVO\nO 3 AŽ 10 PÍSMENECH");
+  btnSub->onDown([this] { removeLetters(); });
 }
 
 void Play::addLimit() {
@@ -157,7 +154,7 @@ void Play::showWord() {
   tf_word->setText(rules.word());
   showValue();
   btnErase->setVisible(!rules.a_letters.empty());
-  btnSub->setVisible(rules.checkWord());
+  btnSub->offer(rules.checkWord());
 }
 
 void Play::showValue() {

@@ -47,7 +47,8 @@ class Play {
   G6JokerIndicator* joker;
   Ref<Hint> mcHelp;
   TextField *tf_word, *tf_score, *tf_wordscore, *tf_time, *tf_floating;
-  Clip *mcScore, *mcCurr, *btnSub, *btnErase;
+  Clip *mcScore, *mcCurr, *btnErase;
+  SubmitButton* btnSub;
 };
 
 }  // namespace verbolina::g6

@@ -59,7 +59,7 @@ void ColourFace::highlight(bool selected) {
 }
 
 Color ColourFace::lesserInk() const {
-  return suits[state() - 1].color.mixed(bc.state() == 2 ? palette::white : palette::ink, 0.7);
+  return suits[state() - 1].color.mixed(bc.state() == 2 ? palette::white : palette::ink, 0.85);
 }
 
 LetterStack::LetterStack(Rect box, int style) : Clip(box), blocker(add("blocker", area())) {

@@ -16,7 +16,6 @@ constexpr Sound odpocetSound{"odpocetSound", Tune::tick};
 constexpr Rect wordPanel = layout::band(68, 70);
 constexpr Rect statusLine{84, 111, 222, 22};
 constexpr Rect tableArea = layout::band(146, 400 + cardArea.height);
-constexpr double alfa = 0.4;
 constexpr double jokerMs = 300;
 constexpr int warningSeconds = 5;
 
@@ -128,8 +127,7 @@ void G8CardGame::addButtons() {
   add<Button>("btnErase", {row.x + 100, row.y, 64, row.height}, {.icon = Icon::close}).onDown([this] {
     erasee();
   });
-  mcSubmit = &add<Button>("mcSubmit", {row.x + 172, row.y, row.width - 172, row.height},
-                          {"POTVRDIT", Icon::check, palette::green});
+  mcSubmit = &add<SubmitButton>("mcSubmit", Rect{row.x + 172, row.y, row.width - 172, row.height});
   mcSubmit->onDown(inPlay(&G8CardGame::submitWord));
 }
 
@@ -214,7 +212,7 @@ void G8CardGame::showWord() {
   table->showSelection();
   tf->setText(rules->word());
   say(points ? numbered("+", *points) : "", palette::green);
-  mcSubmit->setAlpha(points ? 1 : alfa);
+  mcSubmit->offer(points.has_value());
 
   barva->setVisible(!rules->selected.empty());
   if (!barva->visible()) return;

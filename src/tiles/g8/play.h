@@ -76,7 +76,8 @@ class G8CardGame : public Screens {
   TextField *tf, *tf_current, *tf_score, *tf_limit, *tf_goal, *tf_combo;
   Clip* barva;
   ColourFace* comboFace;
-  Button *mcSubmit, *btnNew;
+  SubmitButton* mcSubmit;
+  Button* btnNew;
   Ref<PauseDialog> mcDialog;
 };
 

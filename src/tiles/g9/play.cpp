@@ -133,10 +133,8 @@ void game5_17::addButtons() {
   const Rect row = layout::bottom;
   btnErase = &add<Button>("btnErase", {row.x, row.y, 64, row.height}, {.icon = Icon::close});
   btnShuffle = &add<Button>("btnShuffle", {row.x + 72, row.y, 64, row.height}, {.icon = Icon::shuffle});
-  mcTick = &add<Button>("mcTick", {row.x + 144, row.y, row.width - 144, row.height},
-                        {"POTVRDIT", Icon::check, palette::green});
+  mcTick = &add<SubmitButton>("mcTick", Rect{row.x + 144, row.y, row.width - 144, row.height});
   btnShuffle->setAlpha(dimmed);
-  mcTick->setAlpha(dimmed);
 }
 
 void game5_17::initGame() {
@@ -163,7 +161,7 @@ void game5_17::showWord() {
   const Verdict verdict = rules.judge(word);
   tf_current->setText(word.empty() ? "" : numbered("+", rules.wordScore(word)));
   tf_combo->setText(comboCount(word) < 2 ? "" : std::to_string(comboCount(word)) + "X");
-  mcTick->setAlpha(verdict == Verdict::fresh ? 1 : dimmed);
+  mcTick->offer(verdict == Verdict::fresh);
   mcStart->prompt(verdict);
 }
 

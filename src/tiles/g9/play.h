@@ -58,7 +58,8 @@ class game5_17 : public Clip {
   std::optional<TileTray> tray;
 
   TextField *tf_score, *tf_found, *tf_limit, *tf_current, *tf_combo;
-  Button *btnErase, *btnShuffle, *mcTick;
+  Button *btnErase, *btnShuffle;
+  SubmitButton* mcTick;
   G9StartCountdown* mcStart;
 };
 

@@ -7,6 +7,7 @@
 #include "search/g14/rules.h"
 #include "search/g14/slots.h"
 #include "search/reader/shown_board.h"
+#include "support/contrast.h"
 
 namespace verbolina::g14 {
 namespace {
@@ -282,16 +283,6 @@ TEST_F(Game, ShowsTheLongestTitleAndWordsAtEachDifficulty) {
     player.shot(numbered("g14-mode", mode));
     player.tap("game.btnExit");
   }
-}
-
-// Relative luminance, from 0 for black to 1 for white.
-double luminance(std::uint32_t rgb) {
-  double sum = 0;
-  for (const auto& [shift, weight] : {std::pair{16, 0.2126}, {8, 0.7152}, {0, 0.0722}}) {
-    const double channel = (rgb >> shift & 0xFF) / 255.0;
-    sum += weight * (channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4));
-  }
-  return sum;
 }
 
 struct Patch {

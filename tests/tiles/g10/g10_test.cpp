@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "player/player.h"
+#include "support/contrast.h"
 #include "tiles/comma_word_list.h"
 #include "tiles/g10/rules.h"
 
@@ -159,7 +160,12 @@ TEST_F(Game, AFingerSlidesToAimAndLiftsToLock) {
   player.driver().up();
   EXPECT_FALSE(player.sees("cage"));
   EXPECT_EQ(player.text("tf_res"), "");
-  EXPECT_EQ(player.clip(path(0)).alpha, 0.5);
+  // A tile outside the cage turns from paper to a dark face on which its letter still reads.
+  const Rect outside = player.clip(path(0)).box;
+  const std::uint32_t face =
+      player.driver().frame().pixel(int(2 * (outside.x + 8)), int(2 * outside.centre().y));
+  EXPECT_LT(luminance(face), 0.2);
+  EXPECT_EQ(player.clip(path(0)).alpha, 1);
 
   tapTiles({aimed, aimed - 1, aimed + 1, aimed - rows});
   EXPECT_EQ(player.text("bonus.tf_bonus"), "+20");

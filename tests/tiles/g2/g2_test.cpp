@@ -351,7 +351,7 @@ TEST_F(Game, AWordIsBuiltUndoneAndClearsTheBoard) {
   player.sounds();
   tap({1, 0, 2, 1});
   player.tap("g2.btnSubmit");
-  EXPECT_EQ(player.clip("g2.btnSubmit").alpha, 0);
+  EXPECT_TRUE(player.sees("g2.btnSubmit.mcWell")) << "nothing left to send";
   player.tap("btnEraseLast");
   EXPECT_EQ(player.text("tf_word"), "ŮK");
   player.tap("btnErase");

@@ -233,7 +233,7 @@ TEST_F(Game, AWordTakesTenTilesOnceEachAndKeepsItsValueShown) {
   EXPECT_EQ(player.number("tf_wordscore"), getPointsen(first));
   player.tap("btnEraseLetter");
   EXPECT_EQ(player.text("tf_word") + player.text("tf_wordscore"), "");
-  EXPECT_FALSE(player.sees("btnErase") || player.sees("btnSub"));
+  EXPECT_FALSE(player.sees("btnErase") || player.sees("btnSub.tf"));
 
   for (int i = 0; i < 10; ++i) player.tap(centreOf(places.at(i)));
   const std::string word = player.text("tf_word");
