@@ -7,7 +7,7 @@ namespace verbolina {
 class HostShell;
 
 // The row of buttons at the foot of the menu.
-inline constexpr Rect menuRow = layout::band(630, 50);
+inline constexpr Rect menuRow = layout::band(628, 50);
 
 // Rate, sound and quit. State 1 closed, 2 open.
 class OptionsMenu : public Clip {

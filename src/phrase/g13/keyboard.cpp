@@ -7,7 +7,8 @@ namespace verbolina::g13 {
 namespace {
 
 constexpr int rowLengths[] = {11, 10, 9, 7};
-constexpr Rect keysArea{4, 486, 382, 200};
+// Wider than the sayings, as a phone's keyboard is, but clear of the edges.
+constexpr Rect keysArea{8, 478, 374, 200};
 constexpr Rect outcomePanel = layout::band(496, 110);
 
 struct Outcome {
@@ -56,7 +57,7 @@ void Keyb_34::addKeys(const std::function<void(const std::string&)>& writeChar) 
     Tile& key = add<Tile>(numbered("btn", number), place,
                           {.letter = letter, .color = palette::quiet, .letterName = "key"});
     key.onDown([&key, writeChar, letter] {
-      key.setAlpha(0);
+      key.setAlpha(0).setTouchable(false);
       writeChar(letter);
     });
     keys.insert(keys.end(), {&dent, &key});

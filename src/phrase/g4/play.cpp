@@ -17,7 +17,7 @@ class Badge : public Box {
         tf(add<TextField>("tf", area().inset(0, -2), {.size = std::round(box.height * 0.92)})) {}
 
  private:
-  void showState() override { tf.setText(std::to_string(state()) + "×"); }
+  void showState() override { tf.setText(std::to_string(state()) + "X"); }
 
   TextField& tf;
 };
@@ -55,10 +55,13 @@ G4ModeBanner::G4ModeBanner(const Goal& goal) {
 ws_fairly_30::ws_fairly_30(G4Shell& shell, Rules& rules) : shell(shell), rules(rules) {
   addExit(
       *this, "btnExit", [this] { askEnd(); }, Icon::flag);
-  constexpr Rect record{278, 14, 96, 46};
-  add<Box>("bc", record, {palette::panel, 23});
-  add<Glyph>("", {record.x + 10, record.y + 13, 20, 20}, {Icon::star, palette::yellow});
-  add<TextField>("tf_best", {record.x + 32, record.y, 56, record.height}, {std::to_string(shell.best()), 16});
+  // The record, under its star, between the letters left and the sound.
+  constexpr Rect record{268, 14, 56, 46};
+  add<Box>("bc", record, {palette::panel, 14});
+  add<Glyph>("", {record.x + 20, record.y + 5, 16, 16}, {Icon::star, palette::yellow});
+  add<TextField>("tf_best", {record.x + 4, record.y + 21, record.width - 8, 22},
+                 {std::to_string(shell.best()), 16});
+  shell.setMute(*this);
   add<G4Game>("game", shell, rules, [this] { showComplete(); });
   add<G4ModeBanner>("lvlInfo", goalOf(shell.gameMode));
 }

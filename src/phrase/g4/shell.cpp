@@ -120,9 +120,13 @@ void G4Shell::addTotalButton(Rect box) {
 }
 
 void G4Shell::checkTotal() {
-  Clip& btnSubmit = *child("btnSubmit");
+  auto& btnSubmit = static_cast<Button&>(*child("btnSubmit"));
   if (sopic.number("best") >= overall) {
-    btnSubmit.onDown({}).setAlpha(0.5);
+    // With nothing to send it is no button, but the total still reads clearly.
+    btnSubmit.onDown({});
+    btnSubmit.setColor(palette::panel);
+    btnSubmit.child("icon")->setVisible(false);
+    static_cast<TextField&>(btnSubmit.child("tf")->moveTo({layout::margin, 0})).setText("CELKEM");
     return;
   }
   btnSubmit.onDown(clicking([this] {
@@ -185,10 +189,9 @@ void G4Shell::choose() {
   tf_goal = add<TextField>("tf_goal", layout::band(70, 28), {"", 15, info.accent});
   holder = add("holder", preview);
   const double middle = preview.centre().y - 40;
-  add<Button>("btnNext", {12, middle, 44, 80}, {.icon = Icon::chevron_left}).onDown(clicking([this] {
-    goNext();
-  }));
-  add<Button>("btnPrev", {334, middle, 44, 80}, {.icon = Icon::chevron_right}).onDown(clicking([this] {
+  add<Button>("btnNext", {layout::margin, middle, 44, 80}, {.icon = Icon::chevron_left})
+      .onDown(clicking([this] { goNext(); }));
+  add<Button>("btnPrev", {330, middle, 44, 80}, {.icon = Icon::chevron_right}).onDown(clicking([this] {
     goPrev();
   }));
   addPanel(*this, layout::band(542, 60));

@@ -5,10 +5,13 @@
 namespace verbolina::g16 {
 namespace {
 
-constexpr search::GridLook grid{42, {7, 172}, 34};
+// Nine columns keep the margins: the cells are a little smaller than the board's 42 by its rules.
+constexpr double pitch = 39.5, shrink = pitch / 42;
+constexpr search::GridLook grid{pitch, {(stageArea.width - 9 * pitch) / 2, 172}, 32};
 constexpr Rect boardArea{grid.offset.x, grid.offset.y, grid.spacing* boardRules.puzzleSize,
                          grid.spacing* boardRules.puzzleSizeY};
-constexpr search::WordColumns::Layout listLayout{{0, 73, 95, 42}, 22, 10, 16, palette::black, Font::plain};
+constexpr search::WordColumns::Layout listLayout{
+    {layout::margin, 73, layout::contentWidth / 4, 42}, 22, 10, 16, palette::black, Font::plain};
 
 // All light, since the letters may lie directly on them.
 constexpr Wallpaper::Pattern backgrounds[] = {
@@ -34,7 +37,8 @@ struct LetterSize {
   Point shift;  // of the text field's top left corner
 };
 
-constexpr LetterSize letterSizes[] = {{0.8, {3, 5}}, {1, {0, 1}}, {1.2, {-5, -4}}};
+constexpr LetterSize letterSizes[] = {
+    {0.8, Point{3, 5} * shrink}, {1, Point{0, 1} * shrink}, {1.2, Point{-5, -4} * shrink}};
 
 void paintGridLines(const Painter& painter) {
   for (int column = 1; column < boardRules.puzzleSize; ++column)
@@ -68,18 +72,19 @@ void Play::addGround() {
 }
 
 void Play::addTopRow() {
-  constexpr Rect wordLine{68, 14, 182, 46};
+  constexpr Rect wordLine{68, 14, 138, 46};
   addExit(shell, "btnExit", [this] { shell.gotoScreen("exitMenu"); });
   tf_res = &shell.add<TextField>("tf_res", wordLine, {"", 26, palette::black});
   h = &shell.add<TextField>("h", wordLine, {"TÁHNI PŘES SLOVO", 15, palette::ink});
   const Icon icon = rules.mode.pointsOn ? Icon::timer : Icon::spa;
-  tf_limit = &addCounter(shell, "tf_limit", {258, 14, 116, 46}, icon).field;
+  tf_limit = &addCounter(shell, "tf_limit", {214, 14, 110, 46}, icon).field;
+  shell.setMute(shell);
 }
 
 void Play::addSettings() {
   int place = 0;
   const auto addButton = [&](const char* name, Icon icon, const char* caption, Action change) {
-    Button& button = shell.add<Button>(name, layout::cell(layout::band(640, 48), place++, 4), {});
+    Button& button = shell.add<Button>(name, layout::cell(layout::band(630, 48), place++, 4), {});
     button.add<Glyph>("", {0, 5, button.width(), 20}, {icon});
     button.add<TextField>("tf", {0, 26, button.width(), 16}, {caption, 11, palette::quietText, Font::plain});
     button.onDown([this, change] {

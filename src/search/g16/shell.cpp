@@ -20,7 +20,8 @@ struct WordSearchG16::ModeButton {
   Color color;
 };
 
-WordSearchG16::WordSearchG16(const ModuleContext& context) : Shell(context, 324, "crindlewood", {}) {
+WordSearchG16::WordSearchG16(const ModuleContext& context)
+    : Shell(context, 324, "crindlewood", hostMuteSwitch) {
   sopic.defaults({{pointsMode.totalKey, 0}});
   sopic.defaults({{relaxMode.totalKey, 0}});
   sopic.defaults({{currentSize.key, currentSize.usual}, {customColor.key, customColor.usual}});
@@ -54,6 +55,7 @@ void WordSearchG16::menu() {
   gameMode = czechList;
   if (sopic.number("lang") != czechList) sopic.set("lang", czechList);
   addMenuHead();
+  setMute(*this);
   addModeButton(layout::band(214, 82),
                 {pointsMode, "btnStart", "btnRes", pointsTitle, Icon::timer, palette::yellow});
   addModeButton(layout::band(308, 82),

@@ -6,7 +6,8 @@
 
 namespace verbolina::g16 {
 
-// OSMISMĚRKA: the classic word search, for points or at leisure. It makes no sound.
+// OSMISMĚRKA: the classic word search, for points or at leisure. It makes no sound of its own; its switch
+// silences the app's, as the profile says.
 class WordSearchG16 : public Shell {
  public:
   explicit WordSearchG16(const ModuleContext& context);
@@ -26,7 +27,7 @@ class WordSearchG16 : public Shell {
   void startFromLeader() override;
 
   // Its colour carries over from game to game.
-  search::Pen pen{30, LineCap::square};
+  search::Pen pen{28, LineCap::square};
 
  private:
   struct ModeButton;

@@ -9,12 +9,14 @@
 namespace verbolina::g6 {
 namespace {
 
-constexpr double size = 54, spacing = 55, offsetX = 14, offsetY = 185;
+constexpr double size = 54, spacing = 55, offsetY = 190;
+constexpr double lanesWidth = stageArea.width / boardScale;
+constexpr double offsetX = (lanesWidth - (numCols - 1) * spacing - size) / 2;
 constexpr double glideMs = 200, shakeMs = 200;
 constexpr double markShare = 0.42;
 // Where the blocks show: the rows, and room for the corners of a shaking block.
 constexpr double lanesHeight = numRows * spacing + 20;
-constexpr Rect lanesBox{0, offsetY - 10, 411, lanesHeight};
+constexpr Rect lanesBox{0, offsetY - 10, lanesWidth, lanesHeight};
 
 // Among the lanes.
 constexpr double rowY(int row) { return row * spacing + offsetY - lanesBox.y; }

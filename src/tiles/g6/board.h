@@ -5,8 +5,8 @@
 
 namespace verbolina::g6 {
 
-// The board is measured on a screen 411 wide.
-inline constexpr double boardScale = stageArea.width / 411;
+// The board is measured in units of its own, and shrunk so that its seven columns keep the margins.
+inline constexpr double boardScale = 0.93;
 
 // A colour from 1, with its mark.
 TileLook blockLook(int type);

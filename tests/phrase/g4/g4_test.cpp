@@ -1,5 +1,6 @@
 #include "phrase/fixed_boards.h"
 #include "phrase/word_game.h"
+#include "ui/chrome.h"
 
 namespace verbolina::g4 {
 namespace {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryBoard,
 
 TEST_F(Game, BonusesResultsAndTheTotal) {
   shot("g4-menu");
-  EXPECT_EQ(player.clip("btnSubmit").alpha, 0.5);
+  EXPECT_EQ(player.text("btnSubmit.tf"), "CELKEM") << "no total to send";
   player.tap("btnHelp");
   shot("g4-help");
   player.tap("btnExit");
@@ -115,6 +116,23 @@ TEST_F(Game, Settings) {
 
   for (const char* button : {"btnExit", "btnMenu", "btnSound", "btnExit"}) player.tap(button);
   EXPECT_EQ(player.driver().outside.globalVolume(), 1) << "the setting also brings the sound back";
+}
+
+// The play screen has the sound switch where every other has it, and it is the setting's own.
+TEST_F(Game, PlayHasTheSoundSwitchTopRight) {
+  player.tap("btnStart");
+  player.tap("btnGo");
+  const Rect place = layout::topRight(0);
+  EXPECT_EQ(player.clip("play.btnMute").box.origin(), place.origin());
+  player.tap("play.btnMute");
+  EXPECT_EQ(player.driver().outside.globalVolume(), 0);
+  EXPECT_EQ(record().number("mute"), 1);
+  player.tap("btnExit");
+  player.tap("btnYes");
+  player.back();  // the board
+  player.tap("btnExit");
+  player.tap("btnMenu");
+  EXPECT_EQ(player.clip("btnSound").state, 2) << "the setting shows the sound off";
 }
 
 }  // namespace

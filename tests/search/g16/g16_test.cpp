@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "search/reader/shown_board.h"
+#include "ui/chrome.h"
 
 namespace verbolina::g16 {
 namespace {
@@ -103,12 +104,30 @@ TEST_F(Game, RelaxCountsGamesOnABoardOfItsOwn) {
   EXPECT_EQ(player.readBoard(), std::nullopt);
 }
 
+// The game makes no sound of its own, but its menu and play screen have the switch top right, as every game
+// has, and it silences the whole app.
+TEST_F(Game, TheSoundSwitchTopRightSilencesTheApp) {
+  const auto heard = [this] { return player.driver().outside.globalVolume() == 1; };
+  const Rect place = layout::topRight(0);
+  EXPECT_EQ(player.clip("g16.btnMute").box.origin(), place.origin());
+  player.tap("g16.btnMute");
+  EXPECT_FALSE(heard());
+  EXPECT_EQ(player.record("host", "verbolina").number("mute"), 1);
+
+  player.tap("btnStart");
+  EXPECT_EQ(player.clip("g16.btnMute").box.origin(), place.origin());
+  EXPECT_FALSE(heard());
+  player.tap("g16.btnMute");
+  EXPECT_TRUE(heard());
+  EXPECT_EQ(player.record("host", "verbolina").number("mute"), 0);
+}
+
 TEST_F(Game, AWordDraggedBackwardsIsCrossedOut) {
   player.tap("btnRelax");
   const ShownBoard board(player);
   const search::Path run = board.run(board.words[5]);
   player.drag({run.back(), run.front()});
-  EXPECT_EQ(player.clip("holder.CrossLine").box.centre(), (Point{142.5, 105}));
+  EXPECT_EQ(player.clip("holder.CrossLine").box.centre(), (Point{150.25, 105}));
 }
 
 TEST_F(Game, SettingsGoRoundAndOutliveTheApp) {
@@ -125,7 +144,7 @@ TEST_F(Game, SettingsGoRoundAndOutliveTheApp) {
         player.shot(numbered(numbered("g16-style", style) + "-bc", background));
     }
   }
-  const Rect letterBoxes[] = {{2, 168, 50.4, 50.4}, {10, 177, 33.6, 33.6}};
+  const Rect letterBoxes[] = {{12.548, 168.238, 47.4, 47.4}, {20.071, 176.702, 31.6, 31.6}};
   for (const Rect box : letterBoxes) {
     player.tap("btnUp");
     const Rect shown = player.all("cell.letter").front().box;
@@ -142,7 +161,7 @@ TEST_F(Game, SettingsGoRoundAndOutliveTheApp) {
   EXPECT_NE(stored("customColor"), 0);
   EXPECT_EQ(player.clip("g16.bc").state, 1);
   EXPECT_FALSE(player.sees("mrizka"));
-  EXPECT_NEAR(player.clip("cell.letter").box.width, 33.6, 0.01);
+  EXPECT_NEAR(player.clip("cell.letter").box.width, 31.6, 0.01);
 }
 
 TEST_F(Game, WildSettingsCountAsAbsent) {
@@ -152,7 +171,7 @@ TEST_F(Game, WildSettingsCountAsAbsent) {
   player.tap("btnStart");
   EXPECT_EQ(player.clip("g16.bc").state, 14);
   EXPECT_TRUE(player.sees("mrizka"));
-  EXPECT_EQ(player.clip("cell.letter").box.width, 42);
+  EXPECT_EQ(player.clip("cell.letter").box.width, 39.5);
 }
 
 }  // namespace
