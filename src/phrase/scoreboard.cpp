@@ -77,7 +77,7 @@ void Scoreboard::showWord(const Path& path) {
   well->setColor(ground);
   tf_word->setText(covering.empty() ? round.board.wordOf(path) : covering);
   tf_word->setColor(palette::inkOn(ground));
-  tf_double->setText(multiplier > 1 ? std::to_string(multiplier) + "×" : "");
+  tf_double->setText(multiplier > 1 ? std::to_string(multiplier) + "X" : "");
   tf_double->setColor(palette::isLight(ground) ? palette::ink : palette::yellow);
   // The plus tells a word that will score from one that will not, also without its colour.
   const std::string value =

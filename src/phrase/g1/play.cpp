@@ -58,7 +58,7 @@ void G1Game::addProgress() {
 void G1Game::showProgress() {
   for (int i = 0; i < wordsPerRing; ++i)
     pips[i]->setColor(i < wordsPerRing - rules.wordslimit ? palette::yellow : palette::background);
-  btnRing.setLabel(numbered("NOVÝ KRUH (", rules.ringsLeft) + "×)");
+  btnRing.setLabel(numbered("NOVÝ KRUH (", rules.ringsLeft) + "X)");
   btnRing.setAlpha(playing() && rules.ringsLeft > 0 ? 1 : 0.5);
 }
 

@@ -115,9 +115,10 @@ void G12Shell::help() {
              "SLOVO MÁ 3 AŽ 12 PÍSMEN A KAŽDÉ POLÍČKO V NĚM POUŽIJEŠ JEN JEDNOU.");
   phrase::explainValue(page);
   phrase::addExample(page, "A K T L N\nŘ E O S O", {2, 5, 6, 9}, "KOLO: (3 + 1 + 3 + 1) × 4 = 32 BODŮ");
-  page.point(Icon::save, palette::yellow,
-             "MŘÍŽKA, NA KTERÉ UŽ MÁŠ SLOVO, SE ULOŽÍ A POČKÁ NA TEBE, ŽLUTÁ A S DISKETOU. PRAPORKEM JI "
-             "UKONČÍŠ DŘÍV.");
+  page.point(
+      Icon::save, palette::yellow,
+      "MŘÍŽKA, NA KTERÉ UŽ MÁŠ SLOVO, SE ULOŽÍ A POČKÁ NA TEBE. POZNÁŠ JI PODLE ŽLUTÉ BARVY A DISKETY. "
+      "PRAPORKEM JI UKONČÍŠ DŘÍV.");
   addExit(*this, "btnExit", goes("intro"));
 }
 

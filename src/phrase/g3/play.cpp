@@ -36,7 +36,7 @@ void G3Game::scored(const phrase::Scored& word, const phrase::Path&) {
 }
 
 void G3Game::progressed() {
-  tf_combos.setText(rules.comboR > 1 ? numbered("NEJLEPŠÍ KOMBO: ", rules.comboR) + "×"
+  tf_combos.setText(rules.comboR > 1 ? numbered("NEJLEPŠÍ KOMBO: ", rules.comboR) + "X"
                                      : "BARVA PRVNÍHO PÍSMENE NÁSOBÍ BODY");
   if (shell.isClassic() && rules.found.count() > 0) shell.sopic.set(rules.saved());
 }

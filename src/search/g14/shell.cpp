@@ -105,7 +105,7 @@ void G14Shell::howto() {
   Page& how = add<Page>("how", "JAK HRÁT");
   how.point(Icon::visibility, palette::pink,
             "V MŘÍŽCE SE SKRÝVAJÍ SLOVA NA DANÉ TÉMA. POLÍČKA NAD NÍ PROZRADÍ, JAK JSOU DLOUHÁ. "
-            "V LEHKÝCH LEVELECH ZNÁŠ PRVNÍ DVĚ PÍSMENA, V MEDIUM PRVNÍ.");
+            "V LEVELECH LEHKÉ ZNÁŠ PRVNÍ DVĚ PÍSMENA, V LEVELECH MEDIUM PRVNÍ.");
   how.point(Icon::swipe, palette::blue,
             "TÁHNI OD PRVNÍHO PÍSMENE K POSLEDNÍMU. SLOVA VEDOU VŠEMI OSMI SMĚRY.");
   how.point(Icon::timer, palette::green,

@@ -21,9 +21,9 @@ struct DifficultyLook {
 };
 
 constexpr DifficultyLook difficultyLooks[] = {
-    {"LEHKÁ", "8 NÁPOVĚD A 3 PŘESKOČENÍ NA HRU"},
-    {"STŘEDNÍ", "5 NÁPOVĚD A 1 PŘESKOČENÍ NA HRU"},
-    {"TĚŽKÁ", "BEZ NÁPOVĚD, PŘESKAKOVÁNÍ I MÍCHÁNÍ"},
+    {"LEHKÁ", "8X POMOC A 3X PŘESKOČENÍ ZA HRU"},
+    {"STŘEDNÍ", "5X POMOC A 1X PŘESKOČENÍ ZA HRU"},
+    {"TĚŽKÁ", "BEZ POMOCI, PŘESKOČENÍ I MÍCHÁNÍ"},
 };
 
 }  // namespace
