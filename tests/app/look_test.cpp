@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "drive/commands.h"
+#include "player/player.h"
+#include "support/contrast.h"
+
+namespace verbolina {
+namespace {
+
+constexpr double margin = 16;
+// The top row's buttons stand a little higher, as every screen places them.
+constexpr double topMargin = 14;
+// A keyboard may be wider than a board, as a phone's is, but keeps clear of the edges.
+constexpr double keyboardMargin = 8;
+constexpr double readable = 4.5;
+
+// The part of `box` that lies on the stage, in the picture's pixels at double scale.
+struct PixelBox {
+  int left, top, right, bottom;
+
+  explicit PixelBox(Rect box)
+      : left(std::max(0, int(std::ceil(2 * box.x)))),
+        top(std::max(0, int(std::ceil(2 * box.y)))),
+        right(std::min(int(2 * stageArea.width), int(std::floor(2 * box.right())))),
+        bottom(std::min(int(2 * stageArea.height), int(std::floor(2 * box.bottom())))) {}
+  bool empty() const { return left >= right || top >= bottom; }
+};
+
+// A text's ground is the commonest colour in its box, and its ink the colour that stands out most from it.
+double contrastIn(const Picture& picture, Rect box) {
+  const PixelBox pixels(box);
+  if (pixels.empty()) return 1;
+  std::map<std::uint32_t, int> counts;
+  for (int y = pixels.top; y < pixels.bottom; ++y)
+    for (int x = pixels.left; x < pixels.right; ++x) ++counts[picture.pixel(x, y)];
+  const std::uint32_t ground =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  double contrast = 1;
+  for (const auto& entry : counts) contrast = std::max(contrast, contrastOf(entry.first, ground));
+  return contrast;
+}
+
+// What is drawn in `box` nearer to an edge than `side` (or the margin, below), in stage units: whatever
+// differs from the stage's own edge beside it, so that a ground, a dimmed screen or a band across the whole
+// width is nothing.
+std::optional<Rect> drawnInMargins(const Picture& picture, Rect box, double side) {
+  const PixelBox pixels(box);
+  const int width = int(2 * stageArea.width), height = int(2 * stageArea.height);
+  // A pixel's breadth of slack, for the soft edge of a shape that ends on the line.
+  const int left = int(2 * side) - 1, right = width - left, top = int(2 * topMargin) - 1,
+            bottom = height - int(2 * margin) + 1;
+  int x0 = width, y0 = height, x1 = 0, y1 = 0;
+  const auto differs = [&](int x, int y, int edgeX, int edgeY) {
+    if (contrastOf(picture.pixel(x, y), picture.pixel(edgeX, edgeY)) < 1.15) return;
+    x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+  };
+  for (int y = pixels.top; y < pixels.bottom; ++y)
+    for (int x = pixels.left; x < pixels.right; ++x) {
+      if (x < left) differs(x, y, 0, y);
+      if (x >= right) differs(x, y, width - 1, y);
+      if (y < top) differs(x, y, x, 0);
+      if (y >= bottom) differs(x, y, x, height - 1);
+    }
+  if (x0 >= x1) return std::nullopt;
+  return Rect{x0 / 2.0, y0 / 2.0, (x1 - x0) / 2.0, (y1 - y0) / 2.0};
+}
+
+bool coversStage(const ClipInfo& clip) {
+  const std::string name = clip.path.substr(clip.path.rfind('.') + 1);
+  return clip.box.width >= stageArea.width && clip.box.height >= stageArea.height &&
+         (name == "ground" || name == "blocker" || name == "bc");
+}
+
+bool isKey(const ClipInfo& clip) {
+  return clip.path.find(".keyb.") != std::string::npos || clip.path.find("keyboard") != std::string::npos;
+}
+
+// Whether a panel drawn later, such as a notice, lies over the whole of clip `index`.
+bool coveredLater(const std::vector<ClipInfo>& clips, std::size_t index) {
+  const Rect box = clips[index].box;
+  for (std::size_t later = index + 1; later < clips.size(); ++later) {
+    const ClipInfo& over = clips[later];
+    const bool inside = over.box.x <= box.x && over.box.y <= box.y && over.box.right() >= box.right() &&
+                        over.box.bottom() >= box.bottom();
+    const bool wholeStage = over.box.width >= stageArea.width && over.box.height >= stageArea.height;
+    if (inside && !over.text && !wholeStage && !clips[index].path.starts_with(over.path + ".")) return true;
+  }
+  return false;
+}
+
+std::string where(Rect box) {
+  std::ostringstream out;
+  out << "x " << box.x << " to " << box.right() << ", y " << box.y << " to " << box.bottom();
+  return out.str();
+}
+
+// What falls short of the look on the screen shown: texts that do not read, and what comes nearer to an edge
+// than the margins allow. Only what lies above the topmost ground or dialog counts, since that alone is seen.
+std::vector<std::string> faultsOf(const Picture& picture, const std::vector<ClipInfo>& clips) {
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < clips.size(); ++i)
+    if (coversStage(clips[i])) first = i + 1;
+
+  std::map<std::string, double> alphas{{"", 1}};
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    const ClipInfo& clip = clips[i];
+    const auto dot = clip.path.rfind('.');
+    const double alpha = clip.alpha * alphas[dot == std::string::npos ? "" : clip.path.substr(0, dot)];
+    alphas[clip.path] = alpha;
+    if (i < first || alpha < 0.05) continue;
+
+    const bool hasText = clip.text && clip.text->find_first_not_of(' ') != std::string::npos;
+    if (hasText && !coveredLater(clips, i)) {
+      const double contrast = contrastIn(picture, clip.box);
+      if (contrast > 1 && contrast < readable)  // 1: drawn over by something else
+        faults.push_back(clip.path + " \"" + *clip.text + "\": contrast " + std::to_string(contrast));
+    }
+    if (!hasText && !clip.touch) continue;
+    if (const auto drawn = drawnInMargins(picture, clip.box, isKey(clip) ? keyboardMargin : margin))
+      faults.push_back(clip.path + (hasText ? " \"" + *clip.text + "\"" : "") + " is drawn at " +
+                       where(*drawn));
+  }
+  return faults;
+}
+
+// A screen, and the driver's commands that lead to it from the app's menu, one after another.
+struct Screen {
+  const char* name;
+  std::vector<const char*> route;
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out << screen.name; }
+
+class EveryScreen : public testing::TestWithParam<Screen> {};
+
+TEST_P(EveryScreen, ReadsClearlyWithinTheMargins) {
+  Player player;
+  for (const char* command : GetParam().route) {
+    player.wait(600);  // for each screen or panel to come in
+    const std::string reply = runCommand(player.driver(), command);
+    ASSERT_EQ(reply.find("error"), std::string::npos) << command << ": " << reply;
+  }
+  player.wait(1500);  // for what comes in to settle
+  player.shot(std::string("look-") + GetParam().name);
+  for (const std::string& fault : faultsOf(player.driver().frame(), player.app().clips()))
+    ADD_FAILURE() << GetParam().name << ": " << fault;
+}
+
+#define OPEN(n) "tap mcIcons.g" #n
+
+const Screen screens[] = {
+    {"host-menu", {}},
+    {"host-options", {"tap btnMenu"}},
+    {"host-carousel", {"tap btnScreens"}},
+    {"host-board", {"tap btnRes", "wait 1000"}},
+    {"g1-menu", {OPEN(1)}},
+    {"g1-mode", {OPEN(1), "tap btnClassic"}},
+    {"g1-play", {OPEN(1), "tap btnClassic", "tap efekt.btnStart", "wait 4000"}},
+    {"g1-exit", {OPEN(1), "tap btnClassic", "tap efekt.btnStart", "wait 4000", "key back"}},
+    {"g1-over", {OPEN(1), "tap btnFast", "tap efekt.btnStart", "wait 200000"}},
+    {"g1-results", {OPEN(1), "tap btnFast", "tap efekt.btnStart", "wait 200000", "key back"}},
+    {"g1-light-play", {OPEN(1), "tap prepinac", "tap btnClassic", "tap efekt.btnStart", "wait 4000"}},
+    {"g2-menu", {OPEN(2)}},
+    {"g2-help", {OPEN(2), "tap btnHelp"}},
+    {"g2-settings", {OPEN(2), "tap btnSettings"}},
+    {"g2-play", {OPEN(2), "tap mcModes.btn5", "wait 4000"}},
+    {"g2-pause", {OPEN(2), "tap mcModes.btn5", "wait 4000", "tap btnPause"}},
+    {"g2-over", {OPEN(2), "tap mcModes.btn5", "wait 200000"}},
+    {"g2-results", {OPEN(2), "tap mcModes.btn5", "wait 200000", "key back"}},
+    {"g3-menu", {OPEN(3)}},
+    {"g3-help", {OPEN(3), "tap btnHow"}},
+    {"g3-play", {OPEN(3), "tap btnClassic", "wait 4000"}},
+    {"g3-over", {OPEN(3), "tap btnLimited2", "wait 200000"}},
+    {"g3-results", {OPEN(3), "tap btnLimited2", "wait 200000", "key back"}},
+    {"g4-menu", {OPEN(4)}},
+    {"g4-help", {OPEN(4), "tap btnHelp"}},
+    {"g4-settings", {OPEN(4), "tap btnMenu"}},
+    {"g4-choose", {OPEN(4), "tap btnStart"}},
+    {"g4-play", {OPEN(4), "tap btnStart", "tap btnGo", "wait 3000"}},
+    {"g4-end", {OPEN(4), "tap btnStart", "tap btnGo", "wait 3000", "tap btnExit"}},
+    {"g4-over", {OPEN(4), "tap btnStart", "tap btnGo", "wait 3000", "tap btnExit", "tap mcEnd.btnYes"}},
+    {"g4-results",
+     {OPEN(4), "tap btnStart", "tap btnGo", "wait 3000", "tap btnExit", "tap mcEnd.btnYes", "key back"}},
+    {"g5-menu", {OPEN(5)}},
+    {"g5-howto", {OPEN(5), "tap btnTime"}},
+    {"g5-play", {OPEN(5), "tap btnTime", "tap howto.btnStart", "wait 4000"}},
+    {"g5-over", {OPEN(5), "tap btnTime", "tap howto.btnStart", "wait 200000"}},
+    {"g5-results", {OPEN(5), "tap btnTime", "tap howto.btnStart", "wait 200000", "key back"}},
+    {"g6-menu", {OPEN(6)}},
+    {"g6-settings", {OPEN(6), "tap btnSettings"}},
+    {"g6-stats", {OPEN(6), "tap g6.s1"}},
+    {"g6-play", {OPEN(6), "tap g6.btn2", "tap btnStart", "wait 4000"}},
+    {"g6-over", {OPEN(6), "tap g6.btn2", "tap btnStart", "wait 200000"}},
+    {"g6-results", {OPEN(6), "tap g6.btn2", "tap btnStart", "wait 200000", "key back"}},
+    {"g7-menu", {OPEN(7)}},
+    {"g7-help", {OPEN(7), "tap btnHelp"}},
+    {"g7-play", {OPEN(7), "tap btnStart", "wait 2000"}},
+    {"g8-menu", {OPEN(8)}},
+    {"g8-help", {OPEN(8), "tap btnHelp"}},
+    {"g8-info", {OPEN(8), "tap btnInfo"}},
+    {"g8-play", {OPEN(8), "tap g8.b1", "tap btnPlay", "wait 4000"}},
+    {"g8-pause", {OPEN(8), "tap g8.b1", "tap btnPlay", "wait 4000", "tap game.btnExit"}},
+    {"g8-over", {OPEN(8), "tap g8.b1", "tap btnPlay", "wait 200000"}},
+    {"g8-results", {OPEN(8), "tap g8.b1", "tap btnPlay", "wait 200000", "key back"}},
+    {"g9-menu", {OPEN(9)}},
+    {"g9-help", {OPEN(9), "tap btnHow"}},
+    {"g9-play", {OPEN(9), "tap g9.btn1", "wait 5000"}},
+    {"g9-light-play", {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 5000"}},
+    {"g9-over", {OPEN(9), "tap g9.btn1", "wait 200000"}},
+    {"g10-menu", {OPEN(10)}},
+    {"g10-difficulty", {OPEN(10), "tap btnStart"}},
+    {"g10-first-help", {OPEN(10), "tap btnStart", "tap btnEasy"}},
+    {"g10-play", {OPEN(10), "tap btnStart", "tap btnEasy", "tap mcHow.btnOk", "wait 1000"}},
+    {"g10-end", {OPEN(10), "tap btnStart", "tap btnEasy", "tap mcHow.btnOk", "tap btnScore"}},
+    {"g10-over",
+     {OPEN(10), "tap btnStart", "tap btnEasy", "tap mcHow.btnOk", "tap btnScore", "tap mcOver.btnYes"}},
+    {"g10-results",
+     {OPEN(10), "tap btnStart", "tap btnEasy", "tap mcHow.btnOk", "tap btnScore", "tap mcOver.btnYes",
+      "key back"}},
+    {"g11-menu", {OPEN(11)}},
+    {"g11-rules", {OPEN(11), "tap g11.btn1"}},
+    {"g11-play", {OPEN(11), "tap g11.btn2", "tap mod.btnPress", "wait 4000"}},
+    {"g11-pause", {OPEN(11), "tap g11.btn2", "tap mod.btnPress", "wait 4000", "tap btnPause"}},
+    {"g11-over", {OPEN(11), "tap g11.btn3", "tap mod.btnPress", "wait 200000"}},
+    {"g12-menu", {OPEN(12)}},
+    {"g12-help", {OPEN(12), "tap btnHow"}},
+    {"g12-play", {OPEN(12), "tap deska1", "wait 2000"}},
+    {"g12-over", {OPEN(12), "tap deska7", "wait 200000"}},
+    {"g12-results", {OPEN(12), "tap deska7", "wait 200000", "key back"}},
+    {"g13-menu", {OPEN(13)}},
+    {"g13-help", {OPEN(13), "tap btnHow"}},
+    {"g13-play", {OPEN(13), "tap btnStart"}},
+    {"g13-out-of-time", {OPEN(13), "tap btnStart", "wait 250000"}},
+    {"g14-menu", {OPEN(14)}},
+    {"g14-help", {OPEN(14), "tap btnHow"}},
+    {"g14-options", {OPEN(14), "tap btnOptions"}},
+    {"g14-levels", {OPEN(14), "tap g14.b2"}},
+    {"g14-play", {OPEN(14), "tap g14.b2", "wait 2000"}},
+    {"g15-menu", {OPEN(15)}},
+    {"g15-help", {OPEN(15), "tap btnHow"}},
+    {"g15-play", {OPEN(15), "tap g15.b2", "wait 3000"}},
+    {"g15-over", {OPEN(15), "tap g15.b2", "wait 400000"}},
+    {"g15-results", {OPEN(15), "tap g15.b2", "wait 400000", "key back"}},
+    {"g16-menu", {OPEN(16)}},
+    {"g16-play", {OPEN(16), "tap btnStart"}},
+    {"g16-relax", {OPEN(16), "tap btnRelax"}},
+    {"g16-exit", {OPEN(16), "tap btnStart", "key back"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, EveryScreen, testing::ValuesIn(screens), [](const auto& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+});
+
+}  // namespace
+}  // namespace verbolina
