@@ -12,24 +12,49 @@ App::App(Platform platform, AppSetup setup)
       stage(platform.fonts),
       host(stage.root().add<HostShell>("host", services, std::move(setup.modules))) {}
 
+template <class Event>
+void App::handle(Event event) {
+  {
+    const Storage::Batch batch(services.storage);
+    event();
+  }
+  host.tellOfStorage();
+}
+
 void App::advance(double elapsedMs) {
-  if (active) stage.advance(elapsedMs);
+  if (active) handle([&] { stage.advance(elapsedMs); });
 }
 
 std::optional<double> App::idleFor() const { return active ? stage.idleFor() : std::nullopt; }
 
+void App::pointer(PointerEvent event) {
+  handle([&] { stage.pointer(event); });
+}
+
+void App::wheel(Point at, double distance) {
+  handle([&] { stage.wheel(at, distance); });
+}
+
 void App::key(Key key) {
-  host._onKeyDown(key);
-  if (key == Key::erase || key == Key::enter) stage.key(key);
-  stage.sweep();
+  handle([&] {
+    host._onKeyDown(key);
+    if (key == Key::erase || key == Key::enter) stage.key(key);
+    stage.sweep();
+  });
+}
+
+void App::type(std::string_view text) {
+  handle([&] { stage.type(text); });
 }
 
 void App::setActive(bool value) {
   if (value == active) return;
   active = value;
-  if (active) return host.activateHandler();
-  stage.pointer({PointerEvent::Kind::leave});
-  host.deactivateHandler();
+  handle([&] {
+    if (active) return host.activateHandler();
+    stage.pointer({PointerEvent::Kind::leave});
+    host.deactivateHandler();
+  });
 }
 
 std::optional<std::string> App::module() const {

@@ -27,10 +27,10 @@ class App : public Application {
   void draw(Canvas& canvas) override { stage.draw(canvas); }
   bool handCursor() const override { return stage.handCursor(); }
 
-  void pointer(PointerEvent event) override { stage.pointer(event); }
-  void wheel(Point at, double distance) override { stage.wheel(at, distance); }
+  void pointer(PointerEvent event) override;
+  void wheel(Point at, double distance) override;
   void key(Key key) override;
-  void type(std::string_view text) override { stage.type(text); }
+  void type(std::string_view text) override;
   void setActive(bool value) override;
   // How long a finger must wait before a tap at this spot acts on the screen that it sees.
   double untilHeard(Point spot) const { return stage.untilHeard(spot); }
@@ -44,6 +44,10 @@ class App : public Application {
   std::string tree() const;
 
  private:
+  // Runs one event, whose writes are stored together.
+  template <class Event>
+  void handle(Event event);
+
   Settings settings;
   Random random;
   Speaker speaker;

@@ -6,6 +6,7 @@
 #include "host/intro.h"
 #include "host/leaderboard_main.h"
 #include "host/widgets.h"
+#include "ui/effects.h"
 
 namespace verbolina {
 
@@ -62,6 +63,7 @@ void HostShell::loaded() {
 }
 
 void HostShell::ukonci() {
+  services.storage.retry();
   gameID = LeaderboardKey::overallID;
   services.speaker.stopAll();
   gotoScreen("restart");
@@ -153,10 +155,27 @@ void HostShell::deactivateHandler() {
   // Some modules' switches tell the profile only at their next screen, so in a module the volume knows best.
   origSound = hraju() ? !services.speaker.silent() : !muted();
   services.speaker.setVolume(0);
+  // The system may end an app in the background without a word.
+  services.storage.retry();
 }
 
 void HostShell::activateHandler() {
   if (origSound) services.speaker.setVolume(1);
+}
+
+void HostShell::tellOfStorage() {
+  constexpr double noticeMs = 4500;
+  // Not over the intro, which would take the notice with it.
+  if (screen() != "menu") return;
+  // One notice at a time; a second trouble waits for the first to go.
+  if (const Clip* shown = kryt->child("mcStorage"); shown && shown->visible()) return;
+  const Storage::Trouble trouble = services.storage.untold();
+  if (trouble == Storage::Trouble::none) return;
+  if (Clip* earlier = kryt->child("mcStorage")) earlier->remove();
+  const bool afresh = trouble == Storage::Trouble::startedAfresh;
+  kryt->add<Banner>("mcStorage", layout::band(14, 64), palette::coral)
+      .play(afresh ? "ULOŽENÝ POSTUP SE NEDAL PŘEČÍST" : "POSTUP SE TEĎ NEUKLÁDÁ",
+            afresh ? "ZAČÍNÁŠ ZNOVU OD NULY" : "HRAJ DÁL, ULOŽÍ SE, JAKMILE TO PŮJDE", noticeMs);
 }
 
 }  // namespace verbolina

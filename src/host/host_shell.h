@@ -44,6 +44,8 @@ class HostShell : public Screens, public HostOperations {
   void _onKeyDown(Key key);
   void deactivateHandler();
   void activateHandler();
+  // Tells the player, once each, when progress cannot be kept or was lost; play goes on beneath.
+  void tellOfStorage();
   const Module* module() const { return loadedModule.get(); }
   bool loading() const { return load.running(); }
 

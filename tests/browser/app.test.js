@@ -133,6 +133,58 @@ describe('the app on a phone', () => {
     });
   }
 
+  onPhone('tells when its storage is full, and keeps the session once it has room', async (phone) => {
+    await phone.visit();
+    await phone.page.evaluate(() => {
+      for (let size = 1 << 20, n = 0; size > 0; size >>= 1) {
+        try {
+          for (;;) localStorage.setItem(`filler${n++}`, 'x'.repeat(size));
+        } catch (full) {
+          // On with smaller pieces.
+        }
+      }
+    });
+    await g9.startGame(phone, g9.modes.relax);
+    await phone.shows('mcStorage.tf', 'POSTUP SE TEĎ NEUKLÁDÁ');
+    const shots = process.env.VERBOLINA_SHOTS;
+    if (shots) await phone.page.screenshot({path: `${shots}/browser-storage-full.png`});
+    const score = await g9.playWords(phone, (await g9.findWords(phone)).slice(0, 2));
+    await phone.tap('game.btnExit');
+    await phone.shows('leader.score', score);
+    await phone.back();
+
+    await phone.page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('filler'))
+        .forEach((key) => localStorage.removeItem(key)));
+    await phone.leaveGame();
+    await phone.page.reload();
+    await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
+  });
+
+  onPhone('completes at its next start the records of an event that a closed page left half-written', async (phone) => {
+    await phone.visit();
+    await g9.startGame(phone, g9.modes.relax);
+    const score = await g9.playWords(phone, (await g9.findWords(phone)).slice(0, 2));
+    // The page goes down after the first record of the game's end.
+    await phone.page.evaluate(() => {
+      const setItem = Storage.prototype.setItem;
+      let records = 0;
+      Storage.prototype.setItem = function (key, text) {
+        if (key !== 'verbolina/batch' && ++records > 1) throw new Error('closed');
+        setItem.call(this, key, text);
+      };
+    });
+    await phone.tap('game.btnExit');
+    await phone.shows('leader.score', score);
+    const left = await phone.page.evaluate(() => JSON.parse(localStorage.getItem('verbolina/batch')));
+    assert.ok(left.some(([key]) => key === 'verbolina/host/verbolina'), JSON.stringify(left));
+
+    await phone.page.reload();
+    await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
+    assert.deepEqual(await phone.page.evaluate(
+        (left) => left.filter(([key, text]) => localStorage.getItem(key) !== text), left), []);
+    assert.equal(await phone.page.evaluate(() => localStorage.getItem('verbolina/batch')), null);
+  });
+
   onPhone('shows its progress, and offers a retry after a failed download', async (phone) => {
     let hold;
     const held = new Promise((resolve) => hold = resolve);

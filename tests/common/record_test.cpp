@@ -6,8 +6,11 @@ namespace verbolina {
 namespace {
 
 struct OneText : Storage {
-  std::optional<std::string> read(const std::string&, const std::string&) override { return text; }
-  void write(const std::string&, const std::string&, const std::string& value) override { text = value; }
+  std::optional<std::string> load(const Key&) override { return text; }
+  bool store(const Texts& texts) override {
+    text = texts.begin()->second;
+    return true;
+  }
 
   std::string text;
 };

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "dictionary/built_dictionary.h"
 #include "host/probe_module.h"
+#include "support/faulty_disk.h"
 #include "support/temp_dir.h"
 
 namespace verbolina {
@@ -211,6 +214,88 @@ TEST_F(Host, AModulesTotalIsKeptAsItsBestOnceSent) {
   EXPECT_EQ(player.record("g9", "probe").number("best"), 50);
   EXPECT_EQ(profile().number("best"), 0);
   EXPECT_FALSE(player.sees("g9.btnSubmit"));
+}
+
+class HostOnAFaultyDisk : public testing::Test {
+ protected:
+  // A total as the next start would read it from the disk.
+  int stored(const std::string& owner, const std::string& name, const std::string& key) {
+    SqliteStorage storage(player.dataDir());
+    return Record(storage, owner, name).number(key);
+  }
+  std::optional<std::string> notice() {
+    if (!player.sees("mcStorage")) return std::nullopt;
+    return player.text("mcStorage.tf") + " / " + player.text("mcStorage.tf_note");
+  }
+
+  FaultyDisk disk;
+  Player player{{.modules = probeModules()}};
+};
+
+// The module's total and the host's are written by one event: whichever write fails, the disk holds both or
+// neither, and leaving the game stores both.
+TEST_F(HostOnAFaultyDisk, AGameAndTheHostKeepTheirTotalsTogether) {
+  player.open(9);
+  for (int write = 1, total = 50;; ++write, total += 50) {
+    disk.failAt(write);
+    player.tap("btnOver");
+    const bool failed = disk.writes() >= write;
+    const int game = stored("g9", "probe", "total"), host = stored("host", "verbolina", "score");
+    EXPECT_EQ(game, host) << "at write " << write;
+    EXPECT_EQ(game, failed ? total - 50 : total) << "at write " << write;
+    EXPECT_EQ(player.lifetimeScore(), total);
+    player.quit();
+    EXPECT_EQ(stored("host", "verbolina", "score"), total);
+    EXPECT_EQ(stored("g9", "probe", "total"), total);
+    if (!failed) {
+      EXPECT_GE(write, 3) << "a batch takes several writes";
+      return;
+    }
+    player.open(9);
+  }
+}
+
+TEST_F(HostOnAFaultyDisk, TellsOnceWhenProgressCannotBeKeptAndKeepsItOnceItCan) {
+  player.open(9);
+  disk.fill();
+  player.tap("btnOver");
+  player.back();
+  EXPECT_EQ(notice(), "POSTUP SE TEĎ NEUKLÁDÁ / HRAJ DÁL, ULOŽÍ SE, JAKMILE TO PŮJDE");
+  player.wait(250);
+  player.shot("host-storage-game");
+  EXPECT_TRUE(player.clip("g9.btnSubmit").touch) << "play goes on beneath";
+  player.wait(5000);
+  EXPECT_EQ(notice(), std::nullopt);
+
+  player.quit();
+  player.open(9);
+  player.tap("btnOver");
+  player.back();
+  EXPECT_EQ(notice(), std::nullopt) << "told once";
+  EXPECT_EQ(stored("host", "verbolina", "score"), 0);
+
+  disk.heal();
+  player.quit();
+  EXPECT_EQ(player.text("tf_overall"), "CELKEM BODŮ: 100");
+  player.restart();
+  EXPECT_EQ(player.text("tf_overall"), "CELKEM BODŮ: 100");
+  EXPECT_EQ(player.record("g9", "probe").number("total"), 100);
+}
+
+TEST_F(HostOnAFaultyDisk, TellsOfADamagedRecordsFileOnTheMenu) {
+  player.restart([this] {
+    std::ofstream(player.dataDir() / "records.db") << "no records at all";
+    for (const char* log : {"-wal", "-shm"})
+      std::filesystem::remove(player.dataDir() / (std::string("records.db") + log));
+  });
+  EXPECT_EQ(notice(), "ULOŽENÝ POSTUP SE NEDAL PŘEČÍST / ZAČÍNÁŠ ZNOVU OD NULY");
+  player.wait(250);
+  player.shot("host-storage-menu");
+  EXPECT_TRUE(std::filesystem::exists(player.dataDir() / "records.db.damaged"));
+  player.tap("mcUpdate.btn2");
+  player.wait(5000);
+  player.open(9);
+  EXPECT_EQ(notice(), std::nullopt) << "told once";
 }
 
 }  // namespace

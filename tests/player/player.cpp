@@ -13,7 +13,9 @@ Player::Player(PlayerSetup playerSetup) : setup(std::move(playerSetup)) {
   tap("mcUpdate.btn2");
 }
 
-void Player::restart() {
+void Player::restart(const std::function<void()>& meanwhile) {
+  running.reset();
+  if (meanwhile) meanwhile();
   running.emplace(data.path(), AppSetup{setup.settings, setup.seed++, setup.words ? *setup.words : czech(),
                                         setup.modules});
   running->outside.page = setup.page;

@@ -20,8 +20,8 @@ class Player {
  public:
   explicit Player(PlayerSetup setup = {});
 
-  // Ends the app and starts it again with the same data, up to its menu.
-  void restart();
+  // Ends the app and starts it again with the same data, up to its menu; `meanwhile` runs between.
+  void restart(const std::function<void()>& meanwhile = {});
   // Replaces a stored record with any text; the app reads it when its owner next opens it.
   void store(const std::string& owner, const std::string& name, const std::string& json);
 
@@ -61,6 +61,7 @@ class Player {
   // Draws the screen as it is. With VERBOLINA_SHOTS set to a folder, also keeps it there as <name>.png.
   void shot(const std::string& name);
 
+  const std::filesystem::path& dataDir() const { return data.path(); }
   Driver& driver() { return *running; }
   App& app() { return running->app; }
   const WordList& words() { return running->words; }

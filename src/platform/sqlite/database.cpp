@@ -86,6 +86,19 @@ std::vector<Database::Row> Database::run(const std::string& sql, std::initialize
   return rows;
 }
 
+void Database::inTransaction(const std::function<void()>& work) {
+  run("BEGIN IMMEDIATE");
+  try {
+    work();
+    run("COMMIT");
+  } catch (const DatabaseError&) {
+    // A failed write may already have ended the transaction.
+    if (!sqlite3_get_autocommit(connection.get()))
+      sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
 sqlite3_stmt* Database::prepared(const std::string& sql) {
   auto& statement = statements[sql];
   if (!statement) {

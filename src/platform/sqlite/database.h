@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -35,6 +36,8 @@ class Database {
 
   // Runs one statement, with `values` bound to its parameters.
   std::vector<Row> run(const std::string& sql, std::initializer_list<Value> values = {});
+  // Runs `work` in one transaction: what it writes survives a kill whole, or not at all.
+  void inTransaction(const std::function<void()>& work);
 
  private:
   struct Release {

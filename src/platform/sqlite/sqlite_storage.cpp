@@ -14,43 +14,57 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& dataDir) : file(dataDi
   }
 }
 
-std::optional<std::string> SqliteStorage::read(const std::string& owner, const std::string& name) {
-  const auto found = texts.find({owner, name});
+std::optional<std::string> SqliteStorage::load(const Key& key) {
+  const auto found = texts.find(key);
   if (found == texts.end()) return std::nullopt;
   return found->second;
 }
 
-void SqliteStorage::write(const std::string& owner, const std::string& name, const std::string& text) {
-  texts[{owner, name}] = text;
-  if (!database) return;
+bool SqliteStorage::store(const Texts& changes) {
   try {
-    database->run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text",
-                  {owner, name, text});
+    // A store that could not be opened, on a full disk or in a folder without the right to write, may be
+    // opened now.
+    if (!database) open();
+    database->inTransaction([&] {
+      for (const auto& [key, text] : changes)
+        database->run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET text = excluded.text",
+                      {key.first, key.second, text});
+    });
   } catch (const DatabaseError& error) {
     reportUnwritable(error);
+    return false;
   }
+  for (const auto& [key, text] : changes) texts[key] = text;
+  return true;
 }
 
 void SqliteStorage::open() {
-  database.emplace(file);
-  database->run(
-      "CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, text TEXT, PRIMARY KEY (owner, name)) "
-      "WITHOUT ROWID");
-  load(*database);
+  try {
+    database.emplace(file);
+    database->run(
+        "CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, text TEXT, PRIMARY KEY (owner, name)) "
+        "WITHOUT ROWID");
+  } catch (const DatabaseError&) {
+    database.reset();
+    throw;
+  }
 }
 
 void SqliteStorage::openOrReplace() {
   try {
     open();
+    loadFrom(*database);
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw;
     database.reset();
+    texts.clear();
     setAside(file, error);
+    noteStartedAfresh();
     open();
   }
 }
 
-void SqliteStorage::load(Database& source) {
+void SqliteStorage::loadFrom(Database& source) {
   if (source.run("PRAGMA quick_check(1)") != std::vector<Database::Row>{{"ok"}})
     throw DatabaseError("its pages are inconsistent", true);
   for (Database::Row& row : source.run("SELECT owner, name, text FROM records"))
@@ -61,7 +75,7 @@ void SqliteStorage::load(Database& source) {
 void SqliteStorage::loadSnapshot() {
   try {
     Database snapshot(file, Database::Access::snapshot);
-    load(snapshot);
+    loadFrom(snapshot);
   } catch (const DatabaseError&) {
     // There is nothing to find.
   }
@@ -69,8 +83,8 @@ void SqliteStorage::loadSnapshot() {
 
 void SqliteStorage::reportUnwritable(const DatabaseError& error) {
   if (std::exchange(reported, true)) return;
-  std::fprintf(stderr, "%s cannot be written (%s). Progress is kept only until the app ends.\n", file.c_str(),
-               error.what());
+  std::fprintf(stderr, "%s cannot be written (%s). Progress is kept in memory and stored once it can be.\n",
+               file.c_str(), error.what());
 }
 
 }  // namespace verbolina

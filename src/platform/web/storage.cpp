@@ -5,31 +5,28 @@
 namespace verbolina::web {
 
 extern "C" {
+void js_finishJournal();
 bool js_readRecord(const char* key);
-bool js_writeRecord(const char* key, const char* text);
+void js_addRecord(const char* key, const char* text);
+bool js_storeRecords();
 }
 
 namespace {
 
-std::string keyOf(const std::string& owner, const std::string& name) {
-  return "verbolina/" + owner + "/" + name;
-}
+std::string keyOf(const Storage::Key& key) { return "verbolina/" + key.first + "/" + key.second; }
 
 }  // namespace
 
-std::optional<std::string> WebStorage::read(const std::string& owner, const std::string& name) {
-  const std::string key = keyOf(owner, name);
-  if (const auto kept = refused.find(key); kept != refused.end()) return kept->second;
-  if (!js_readRecord(key.c_str())) return std::nullopt;
+WebStorage::WebStorage() { js_finishJournal(); }
+
+std::optional<std::string> WebStorage::load(const Key& key) {
+  if (!js_readRecord(keyOf(key).c_str())) return std::nullopt;
   return takeInbox();
 }
 
-void WebStorage::write(const std::string& owner, const std::string& name, const std::string& text) {
-  const std::string key = keyOf(owner, name);
-  if (js_writeRecord(key.c_str(), text.c_str()))
-    refused.erase(key);
-  else
-    refused[key] = text;
+bool WebStorage::store(const Texts& texts) {
+  for (const auto& [key, text] : texts) js_addRecord(keyOf(key).c_str(), text.c_str());
+  return js_storeRecords();
 }
 
 }  // namespace verbolina::web

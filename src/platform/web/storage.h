@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "platform/storage.h"
 
 namespace verbolina::web {
@@ -9,11 +7,12 @@ namespace verbolina::web {
 // Records in the browser's localStorage.
 class WebStorage : public Storage {
  public:
-  std::optional<std::string> read(const std::string& owner, const std::string& name) override;
-  void write(const std::string& owner, const std::string& name, const std::string& text) override;
+  // Completes a batch that a page closed halfway through.
+  WebStorage();
 
  private:
-  std::map<std::string, std::string> refused;  // what a full or forbidden store did not take
+  std::optional<std::string> load(const Key& key) override;
+  bool store(const Texts& texts) override;
 };
 
 }  // namespace verbolina::web

@@ -1,9 +1,28 @@
-// Where storage is forbidden, even naming `localStorage` throws.
+// Where storage is forbidden, even naming `localStorage` throws. The browser stores one item at a time, so the
+// records of a batch are first written together as one item, the journal, which the next start completes if
+// the page was closed halfway.
 mergeInto(LibraryManager.library, {
-  js_readRecord__deps: ['$Inbox'],
+  $Records: {
+    journal: 'verbolina/batch',
+    batch: [],
+    // What a journal left by an earlier page holds, while the store cannot take it.
+    unfinished: {},
+
+    finish: function (entries) {
+      if (entries.length > 1) localStorage.setItem(Records.journal, JSON.stringify(entries));
+      entries.forEach(function (entry) {
+        localStorage.setItem(entry[0], entry[1]);
+      });
+      localStorage.removeItem(Records.journal);
+      Records.unfinished = {};
+    },
+  },
+
+  js_readRecord__deps: ['$Inbox', '$Records'],
   js_readRecord: function (key) {
     try {
-      const text = localStorage.getItem(UTF8ToString(key));
+      const name = UTF8ToString(key);
+      const text = name in Records.unfinished ? Records.unfinished[name] : localStorage.getItem(name);
       if (text !== null) Inbox.putText(text);
       return text !== null;
     } catch (forbidden) {
@@ -11,12 +30,42 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  js_writeRecord: function (key, text) {
+  js_addRecord__deps: ['$Records'],
+  js_addRecord: function (key, text) {
+    Records.batch.push([UTF8ToString(key), UTF8ToString(text)]);
+  },
+
+  js_storeRecords__deps: ['$Records'],
+  js_storeRecords: function () {
+    const entries = Records.batch;
+    Records.batch = [];
+    const named = {};
+    entries.forEach(function (entry) {
+      named[entry[0]] = true;
+    });
+    Object.keys(Records.unfinished).forEach(function (key) {
+      if (!named[key]) entries.unshift([key, Records.unfinished[key]]);
+    });
     try {
-      localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+      Records.finish(entries);
       return true;
     } catch (fullOrForbidden) {
       return false;
+    }
+  },
+
+  js_finishJournal__deps: ['$Records'],
+  js_finishJournal: function () {
+    try {
+      const left = localStorage.getItem(Records.journal);
+      if (left === null) return;
+      const entries = JSON.parse(left);
+      entries.forEach(function (entry) {
+        Records.unfinished[entry[0]] = entry[1];
+      });
+      Records.finish(entries);
+    } catch (fullForbiddenOrMangled) {
+      // What the journal holds is read from memory meanwhile, and stored with the next batch.
     }
   },
 });

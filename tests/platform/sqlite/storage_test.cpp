@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "platform/sqlite/data_dir.h"
 #include "platform/sqlite/sqlite_storage.h"
+#include "support/faulty_disk.h"
 #include "support/temp_dir.h"
 
 namespace verbolina {
@@ -17,6 +21,119 @@ using internal::CaptureStderr;
 using internal::GetCapturedStderr;
 
 const auto oneUnwritableLine = MatchesRegex("[^\n]*cannot be written[^\n]*\n");
+
+// Runs `work` in a process of its own, and says whether a kill ended it.
+bool killedIn(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// A won level, as a game and the host write it: the game's save and the host's lifetime total.
+struct Level {
+  std::string save, total;
+
+  static Level in(Storage& storage) {
+    return {storage.read("g8", "save").value_or(""), storage.read("host", "profile").value_or("")};
+  }
+  void write(Storage& storage) const {
+    const Storage::Batch together(storage);
+    storage.write("g8", "save", save);
+    storage.write("host", "profile", total);
+  }
+  static Level on(const std::filesystem::path& dir) {
+    SqliteStorage storage(dir);
+    return in(storage);
+  }
+  void store(const std::filesystem::path& dir) const {
+    SqliteStorage storage(dir);
+    write(storage);
+  }
+  bool operator==(const Level&) const = default;
+};
+
+const Level before{R"({"saved2":[0,0]})", R"({"score":0})"},
+    won{R"({"saved2":[1,1308]})", R"({"score":1308})"};
+
+TEST(SqliteStorage, KeepsABatchWholeOrNotAtAllWhereverAKillFalls) {
+  const TempDir dir;
+  before.store(dir.path());
+  int kills = 0;
+  for (int write = 1;; ++write) {
+    const bool killed = killedIn([&] {
+      FaultyDisk disk;
+      SqliteStorage storage(dir.path());
+      disk.killAt(write);
+      won.write(storage);
+    });
+    const Level found = Level::on(dir.path());
+    EXPECT_TRUE(found == before || found == won)
+        << "killed at write " << write << ": " << found.save << " " << found.total;
+    if (!killed) break;
+    ++kills;
+    before.store(dir.path());
+  }
+  EXPECT_GE(kills, 2);
+  EXPECT_EQ(Level::on(dir.path()), won);
+}
+
+TEST(SqliteStorage, KeepsAFailedBatchInMemoryAndStoresItWholeWhenItCan) {
+  const TempDir dir;
+  before.store(dir.path());
+  FaultyDisk disk;
+  for (int write = 1;; ++write) {
+    SqliteStorage storage(dir.path());
+    disk.failAt(write);
+    CaptureStderr();
+    won.write(storage);
+    const std::string said = GetCapturedStderr();
+    if (!storage.behind()) {
+      EXPECT_EQ(Level::on(dir.path()), won);
+      EXPECT_EQ(storage.untold(), Storage::Trouble::none);
+      EXPECT_GE(write, 3);
+      break;
+    }
+    EXPECT_THAT(said, oneUnwritableLine);
+    EXPECT_EQ(Level::in(storage), won);
+    EXPECT_EQ(Level::on(dir.path()), before) << "failed at write " << write;
+    EXPECT_EQ(storage.untold(), Storage::Trouble::unwritable);
+    EXPECT_EQ(storage.untold(), Storage::Trouble::none) << "told once";
+
+    storage.write("g6", "save", "next");
+    EXPECT_FALSE(storage.behind());
+    EXPECT_EQ(Level::on(dir.path()), won);
+    before.write(storage);
+  }
+}
+
+TEST(SqliteStorage, TriesAgainWhenAskedAndWhenItCloses) {
+  const TempDir dir;
+  FaultyDisk disk;
+  {
+    SqliteStorage storage(dir.path());
+    disk.fill();
+    CaptureStderr();
+    storage.write("host", "profile", "1");
+    storage.write("host", "profile", "2");
+    EXPECT_THAT(GetCapturedStderr(), oneUnwritableLine);
+    storage.retry();
+    EXPECT_TRUE(storage.behind());
+    disk.heal();
+    storage.retry();
+    EXPECT_FALSE(storage.behind());
+    EXPECT_EQ(SqliteStorage(dir.path()).read("host", "profile"), "2");
+
+    disk.fill();
+    storage.write("g9", "jollimock", "39");
+    disk.heal();
+  }
+  EXPECT_EQ(SqliteStorage(dir.path()).read("g9", "jollimock"), "39");
+}
 
 TEST(SqliteStorage, KeepsAnyTextUnderItsOwnerAndNameThroughAKill) {
   const TempDir dir;
@@ -53,7 +170,9 @@ TEST(SqliteStorage, SetsEachDamagedStoreAsideUntouchedAndBeginsAnew) {
     {
       SqliteStorage storage(dir.path());
       EXPECT_EQ(storage.read("host", "profile"), std::nullopt);
+      EXPECT_EQ(storage.untold(), Storage::Trouble::startedAfresh);
       storage.write("host", "profile", "new");
+      EXPECT_EQ(storage.untold(), Storage::Trouble::none);
     }
     EXPECT_THAT(GetCapturedStderr(), HasSubstr(aside));
     EXPECT_EQ(SqliteStorage(dir.path()).read("host", "profile"), "new");
@@ -70,38 +189,72 @@ TEST(SqliteStorage, GoesOnInMemoryWhenItsDirectoryCannotBeMade) {
   storage.write("host", "profile", "2");
   EXPECT_EQ(storage.read("host", "profile"), "2");
   EXPECT_THAT(GetCapturedStderr(), oneUnwritableLine);
+  EXPECT_EQ(storage.untold(), Storage::Trouble::unwritable);
 }
 
-TEST(SqliteStorage, StillReadsAStoreInAReadOnlyDirectory) {
+TEST(SqliteStorage, ReadsAStoreInAReadOnlyDirectoryAndStoresWhatWasWrittenOnceItCan) {
   const TempDir dir;
   SqliteStorage(dir.path()).write("host", "profile", "saved");
   const auto readAsGuest = [&] {
     constexpr uid_t nobody = 65534;  // permissions do not bind root
-    if (geteuid() == 0 && seteuid(nobody) != 0) _exit(2);
+    const bool root = geteuid() == 0;
+    if (root && seteuid(nobody) != 0) _exit(2);
     SqliteStorage storage(dir.path());
     storage.write("g2", "save", "new");
-    _exit(storage.read("host", "profile") == "saved" && storage.read("g2", "save") == "new" ? 0 : 1);
+    if (storage.read("host", "profile") != "saved" || storage.read("g2", "save") != "new") _exit(1);
+    if (storage.untold() != Storage::Trouble::unwritable || !storage.behind()) _exit(1);
+    if (root && seteuid(0) != 0) _exit(2);
+    permissions(dir.path(), std::filesystem::perms{0700});
+    storage.retry();
+    _exit(storage.behind() ? 1 : 0);
   };
   permissions(dir.path(), std::filesystem::perms{0555});
   EXPECT_EXIT(readAsGuest(), ExitedWithCode(0), oneUnwritableLine);
   permissions(dir.path(), std::filesystem::perms{0700});
+  EXPECT_EQ(SqliteStorage(dir.path()).read("g2", "save"), "new");
+}
+
+TEST(SqliteStorage, LeavesARecordsFileOfAnotherLayoutAsItIs) {
+  const TempDir dir;
+  {
+    Database other(dir.path() / "records.db");
+    other.run("CREATE TABLE records (owner TEXT, name TEXT, text TEXT, kept INTEGER NOT NULL)");
+    other.run("INSERT INTO records VALUES ('host', 'profile', 'saved', 1)");
+  }
+  CaptureStderr();
+  SqliteStorage storage(dir.path());
+  storage.write("host", "profile", "new");
+  EXPECT_THAT(GetCapturedStderr(), oneUnwritableLine);
+  EXPECT_EQ(storage.read("host", "profile"), "new");
+  EXPECT_EQ(storage.untold(), Storage::Trouble::unwritable);
+  EXPECT_EQ(Database(dir.path() / "records.db").run("SELECT text FROM records"),
+            std::vector<Database::Row>{{"saved"}});
+  EXPECT_FALSE(exists(dir.path() / "records.db.damaged"));
 }
 
 TEST(SqliteStorage, OutlastsAFullDisk) {
   const TempDir dir;
+  const std::string big(200'000, 'x');
   const auto overfill = [&] {
-    const rlimit room{100'000, 100'000};
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{100'000, room.rlim_max};
     signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &room);
+    setrlimit(RLIMIT_FSIZE, &full);
     SqliteStorage storage(dir.path());
-    const std::string big(200'000, 'x');
     storage.write("g2", "save", big);
     storage.write("g6", "save", big);
     storage.write("host", "profile", "small");
-    _exit(storage.read("g2", "save") == big ? 0 : 1);
+    if (storage.read("g2", "save") != big || storage.untold() != Storage::Trouble::unwritable) _exit(1);
+    // Room comes back before the session ends.
+    setrlimit(RLIMIT_FSIZE, &room);
+    storage.write("host", "profile", "later");
+    _exit(storage.behind() ? 1 : 0);
   };
   EXPECT_EXIT(overfill(), ExitedWithCode(0), oneUnwritableLine);
-  EXPECT_EQ(SqliteStorage(dir.path()).read("host", "profile"), "small");
+  SqliteStorage storage(dir.path());
+  EXPECT_EQ(storage.read("host", "profile"), "later");
+  EXPECT_EQ(storage.read("g6", "save"), big);
 }
 
 TEST(DataDir, FollowsTheEnvironment) {

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "player/player.h"
 #include "search/g15/rules.h"
+#include "support/faulty_disk.h"
 
 namespace verbolina::g15 {
 namespace {
@@ -413,6 +414,49 @@ TEST_F(Game, BothSwitchesShowTheSoundAndTheChoiceHolds) {
 
   player.tap("btnHow");
   player.shot("g15-help");
+}
+
+struct OnAFaultyDisk {
+  FaultyDisk disk;
+};
+
+struct GameOnAFaultyDisk : OnAFaultyDisk, Game {
+  // What the save of levels says that it has handed, and the lifetime total, as the next start would read
+  // them from the disk.
+  std::pair<int, int> stored() {
+    SqliteStorage storage(player.dataDir());
+    return {Record(storage, "g15", "savinggame").number("handed1"),
+            Record(storage, "host", "verbolina").number("score")};
+  }
+  std::pair<int, int> kept() {
+    return {player.record("g15", "savinggame").number("handed1"), player.lifetimeScore()};
+  }
+};
+
+// Whichever write of a game's end fails, the disk holds the points handed to the host and the save's note of
+// them together or neither of them, and leaving the game stores both.
+TEST_F(GameOnAFaultyDisk, AGamesEndKeepsItsPointsAndTheSavesNoteOfThemTogether) {
+  for (int write = 1;; ++write) {
+    choose(2, 1);
+    if (player.sees("loadDialog.btn2")) player.tap("loadDialog.btn2");
+    player.wait(1150);
+    solve();
+    player.wait(1250);
+    if (player.sees("btnNext")) player.tap("btnNext");
+    const auto before = stored();
+    disk.failAt(write);
+    for (int waited = 0; waited < 150 && !player.sees("leader"); ++waited) player.wait(1000);
+    const bool failed = disk.writes() >= write;
+    EXPECT_EQ(stored(), failed ? before : kept()) << "at write " << write;
+    EXPECT_GT(kept().second, before.second);
+    player.back();
+    if (!failed) {
+      EXPECT_GE(write, 3) << "a game's end takes several writes";
+      break;
+    }
+  }
+  player.quit();
+  EXPECT_EQ(stored(), kept());
 }
 
 }  // namespace

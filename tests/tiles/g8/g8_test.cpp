@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "player/player.h"
+#include "support/faulty_disk.h"
 
 namespace verbolina::g8 {
 namespace {
@@ -406,6 +407,45 @@ TEST_F(GameWithStore, SettingsLinkToMoreGames) {
   shot("settings-link");
   player.tap("btnMore");
   EXPECT_THAT(player.events(Event::Kind::link), ElementsAre("https://example.org/hry"));
+}
+
+struct OnAFaultyDisk {
+  FaultyDisk disk;
+};
+
+struct GameOnAFaultyDisk : OnAFaultyDisk, Game {
+  // The relaxed game's save and the lifetime total, as the next start would read them from the disk.
+  std::pair<std::vector<int>, int> stored() {
+    SqliteStorage storage(player.dataDir());
+    return {Record(storage, "g8", "tumbrellineSSss")["saved2"].numbers().value_or(std::vector<int>{}),
+            Record(storage, "host", "verbolina").number("score")};
+  }
+  std::pair<std::vector<int>, int> kept() {
+    return {player.record("g8", "tumbrellineSSss")["saved2"].numbers().value_or(std::vector<int>{}),
+            player.lifetimeScore()};
+  }
+};
+
+// Whichever write of a won level fails, the disk holds the level's save and its points together or neither of
+// them, and leaving the game stores both.
+TEST_F(GameOnAFaultyDisk, AWonLevelKeepsItsSaveAndItsPointsTogether) {
+  start(2);
+  for (int write = 1;; ++write) {
+    playToTheCardBonus();
+    const auto before = stored();
+    disk.failAt(write);
+    for (int waited = 0; waited < 60 && !player.sees("mcDone"); ++waited) player.wait(100);
+    const bool failed = disk.writes() >= write;
+    EXPECT_EQ(stored(), failed ? before : kept()) << "at write " << write;
+    EXPECT_EQ(kept().first, (std::vector{write, player.number("mcDone.tf_score")}));
+    if (!failed) {
+      EXPECT_GE(write, 3) << "a won level takes several writes";
+      break;
+    }
+    player.tap("btnNext");
+  }
+  player.quit();
+  EXPECT_EQ(stored(), kept());
 }
 
 }  // namespace
