@@ -44,7 +44,8 @@ class Value {
   std::variant<std::monostate, bool, int, std::string, List> content;
 };
 
-// Keys and values kept on the device under an owner and a name. Every change is written through at once.
+// Keys and values kept on the device under an owner and a name. Every change is written through at once, or
+// with the rest of its event when the app has opened a batch for it.
 class Record {
  public:
   using Entries = std::vector<std::pair<std::string, Value>>;
