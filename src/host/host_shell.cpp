@@ -76,6 +76,7 @@ void HostShell::saveScore(int points) {
 
 // The game waits under the dialog, as it does in the background.
 void HostShell::showExit() {
+  mcExit->suit(loadedModule ? loadedModule->ground() : palette::background);
   mcExit->show();
   if (loadedModule) loadedModule->setPaused(true);
 }

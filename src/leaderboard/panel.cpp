@@ -9,6 +9,15 @@ constexpr double panelWidth = 424, panelHeight = 640;
 
 constexpr Rect band(double y, double height) { return {20, y, panelWidth - 40, height}; }
 
+// Of the lesser texts, and of the score to send, on the panel over this ground.
+constexpr Color quietInkOver(Color ground) { return palette::quietInkOn(palette::panelOn(ground)); }
+constexpr Color scoreInkOver(Color ground) {
+  return palette::isLight(ground) ? palette::ink : palette::yellow;
+}
+constexpr Color failureInkOver(Color ground) {
+  return palette::isLight(ground) ? palette::coral.mixed(palette::ink, 0.5) : palette::coral;
+}
+
 }  // namespace
 
 std::string boardName(LeaderboardKey key, const Module* game) {
@@ -65,10 +74,10 @@ class LeaderboardPanel::Indicator : public Clip {
  public:
   static constexpr int loading = 1, failed = 2, empty = 3;
 
-  explicit Indicator(Rect box)
+  Indicator(Rect box, Color ink)
       : Clip(box),
-        glyph(add<Glyph>("", {0, 0, width(), 64}, {Icon::none, palette::quietText})),
-        tf(add<TextField>("tf", {0, 76, width(), 56}, {"", 17, palette::quietText, Font::plain})) {
+        glyph(add<Glyph>("", {0, 0, width(), 64}, {Icon::none, ink})),
+        tf(add<TextField>("tf", {0, 76, width(), 56}, {"", 17, ink, Font::plain})) {
     setState(loading);
   }
 
@@ -94,23 +103,27 @@ LeaderboardPanel::LeaderboardPanel(const Services& services, NameEntryRules rule
 void LeaderboardPanel::beginStep(int step, const std::string& closeName, const char* caption) {
   removeChildren();
   setState(step);
-  add<Backdrop>("blocker", palette::dim);
-  add<Box>("bc", area(), {palette::panel, 26});
+  ground = game() ? game()->ground() : palette::background;
+  add<Backdrop>("blocker", palette::dimOn(ground));
+  add<Box>("bc", area(), {palette::panelOn(ground), 26});
   add<Button>(closeName, {panelWidth - 66, 14, 52, 54}, {.icon = Icon::close}).onDown([this] { close(); });
-  add<TextField>("", {80, 12, panelWidth - 160, 20}, {caption, 15, palette::quietText, Font::plain});
-  add<TextField>("tf_heading", {80, 34, panelWidth - 160, 32}, {boardName(key(), game()), 23});
+  add<TextField>("", {80, 12, panelWidth - 160, 20}, {caption, 15, quietInkOver(ground), Font::plain});
+  add<TextField>("tf_heading", {80, 34, panelWidth - 160, 32},
+                 {boardName(key(), game()), 23, palette::inkOn(palette::panelOn(ground))});
 }
 
 void LeaderboardPanel::askName(int score) {
   scoreToSend = score;
   beginStep(1, "btnClose2", "TVOJE SKÓRE");
-  add<TextField>("score", band(72, 76), {std::to_string(score), 68, palette::yellow});
-  add<TextField>("", band(170, 24), {"PŘEZDÍVKA", 15, palette::quietText, Font::plain});
+  add<TextField>("score", band(72, 76), {std::to_string(score), 68, scoreInkOver(ground)});
+  add<TextField>("", band(170, 24), {"PŘEZDÍVKA", 15, quietInkOver(ground), Font::plain});
   add<Box>("", band(202, 64), {palette::paper});
+  // Paper on a light panel needs its edge.
+  if (palette::isLight(ground)) add<Box>("", band(202, 64), {palette::paperEdge, 16, 2});
   tf_name = add<NameField>("tf_name", band(202, 64).inset(12, 0), nick(), services.device, rules.restricted,
                            [this] { submitMe(); });
   addKeyboard(*this, {10, 298, panelWidth - 20, 190}, *tf_name);
-  tf_info = add<TextField>(rules.infoName, band(544, 70), {"", 22, palette::quietText});
+  tf_info = add<TextField>(rules.infoName, band(544, 70), {"", 22, quietInkOver(ground)});
   btnSubmit = add<Button>("btnSubmit", band(544, 72),
                           {.label = "ODESLAT", .icon = Icon::send, .color = palette::green, .textSize = 21});
   btnSubmit->onDown([this] { submitMe(); });
@@ -125,6 +138,7 @@ void LeaderboardPanel::addConsent() {
     finalSubmit();
   });
   consent->button("btnNo", {"NE"}).onDown([this] { closeConsent(); });
+  consent->suit(ground);
   consent->centreOn(area().centre()).setScale(1 / shownScale).setVisible(false);
 }
 
@@ -154,7 +168,7 @@ void LeaderboardPanel::closeConsent() { consent->hide(); }
 void LeaderboardPanel::submitResult(int score, const std::string& name) {
   request.send(submitRequest(services.settings, key(), name, score), [this, score](const auto& reply) {
     if (!reply || !scoreTaken(*reply)) {
-      tf_info->setColor(palette::coral);
+      tf_info->setColor(failureInkOver(ground));
       tf_info->setState(2);
       return tf_info->setText(rules.failure);
     }
@@ -179,8 +193,10 @@ void LeaderboardPanel::showResults() {
     tabs.push_back(tab);
   }
   holder = add<ScrollView>("holder", band(152, 474));
-  mcLoading = add<Indicator>("mcLoading", band(300, 132));
-  mcEmpty = add<Indicator>("mcEmpty", mcLoading->box()).setState(Indicator::empty).setVisible(false);
+  mcLoading = add<Indicator>("mcLoading", band(300, 132), quietInkOver(ground));
+  mcEmpty = add<Indicator>("mcEmpty", mcLoading->box(), quietInkOver(ground))
+                .setState(Indicator::empty)
+                .setVisible(false);
   decorate();
   selectTab(Period::allTime);
   if (key().gameMode != 0) load(Period::allTime);
@@ -211,8 +227,12 @@ void LeaderboardPanel::onResLoad(const std::optional<std::string>& reply) {
     return;
   }
   mcLoading->setVisible(false);
-  for (int index = 0; index < std::ssize(*rows); ++index)
-    decorateRow(holder->add<Entry>("", holder->width(), index, (*rows)[index]), index);
+  for (int index = 0; index < std::ssize(*rows); ++index) {
+    Entry& row = holder->add<Entry>("", holder->width(), index, (*rows)[index]);
+    // The rows keep their light letters on a dark slab.
+    if (palette::isLight(ground)) row.bc.setColor(palette::quiet);
+    decorateRow(row, index);
+  }
   mcEmpty->setVisible(rows->empty());
 }
 

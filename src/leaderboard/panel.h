@@ -86,6 +86,8 @@ class LeaderboardPanel : public Clip {
   void onResLoad(const std::optional<std::string>& reply);
 
   NameEntryRules rules;
+  // Of the screen beneath, whose theme the panel follows.
+  Color ground = palette::background;
   int scoreToSend = 0;
   WebRequest request;
 

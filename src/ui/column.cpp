@@ -27,9 +27,13 @@ double proseHeight(const std::string& text, double width) {
   return std::ceil(lines * proseSize * proseLineHeight);
 }
 
+// Of prose on a panel.
+constexpr Color proseOn(Color panel) {
+  return palette::isLight(panel) ? palette::quietInkOn(panel) : palette::white.mixed(palette::quietText, 0.4);
+}
+
 TextLook prose(std::string text, Align align) {
-  return {std::move(text), proseSize, palette::white.mixed(palette::quietText, 0.4),
-          Font::plain,     align,
+  return {std::move(text), proseSize, proseOn(palette::panel), Font::plain, align,
           /*wrap=*/true,   false,     proseLineHeight};
 }
 
@@ -87,8 +91,19 @@ void Dialog::show() {
 }
 
 void Dialog::hidePlay() {
+  hidesPlay = true;
   shade = palette::background;
   blocker.setColor(shade);
+}
+
+void Dialog::suit(Color ground) {
+  shade = hidesPlay ? ground : palette::dimOn(ground);
+  blocker.setColor(shade);
+  const Color card = palette::panelOn(ground);
+  panel.setColor(card);
+  for (const auto& piece : children())
+    if (auto* text = dynamic_cast<TextField*>(piece.get()))
+      text->setColor(piece->name() == "tf_title" ? palette::inkOn(card) : proseOn(card));
 }
 
 void Dialog::appear() {

@@ -41,11 +41,14 @@ class Dialog : public Column {
   void hide() { setVisible(false); }
   // A dialog that stops a game's clock hides the game beneath it, so that it cannot be studied meanwhile.
   void hidePlay();
+  // Takes the colours that go with the ground of the screen beneath it, dark or light.
+  void suit(Color ground);
 
  private:
   void grown(double end) override;
   void appear();
 
+  bool hidesPlay = false;
   Color shade = palette::dim;
   Backdrop& blocker;
   Box& panel;

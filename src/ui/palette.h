@@ -36,6 +36,16 @@ constexpr bool isLight(Color color) {
 constexpr Color inkOn(Color ground) { return isLight(ground) ? ink : white; }
 constexpr Color quietInkOn(Color ground) { return isLight(ground) ? ground.mixed(ink, 0.9) : quietText; }
 
+// The light theme that a game may offer: the ground of its screens, and its dialogs' panels.
+inline constexpr Color lightGround = 0xE4E7F7;
+inline constexpr Color lightPanel = 0xF5F6FC;
+
+// The panel of a dialog over a screen of this ground, and the dim that the dialog casts over it.
+constexpr Color panelOn(Color ground) { return isLight(ground) ? lightPanel : panel; }
+constexpr Color dimOn(Color ground) {
+  return isLight(ground) ? Color{lightGround.mixed(ink, 0.3).rgb, 0.84} : dim;
+}
+
 constexpr Color edgeOf(Color face) { return face == paper ? paperEdge : face.mixed(black, 0.24); }
 
 }  // namespace verbolina::palette

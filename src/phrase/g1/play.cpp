@@ -45,7 +45,7 @@ void G1Game::offer(const Rules& saved, const Action& chosen) {
       start();
     };
   };
-  followTheme(add<fenwiddle_savedialog_50>("savedialog", saved, choosing(true), choosing(false)), shell.bcc);
+  add<fenwiddle_savedialog_50>("savedialog", saved, choosing(true), choosing(false)).suit(shell.ground());
 }
 
 void G1Game::addProgress() {

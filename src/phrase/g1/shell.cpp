@@ -140,13 +140,15 @@ void G1Shell::prepni() { setBc(3 - bcc); }
 
 void G1Shell::setBc(int theme) {
   bcc = theme;
+  // The host's dialogs and the leaderboard follow the ground.
+  setGround(themeOf(theme).ground);
   for (const char* name : {"bc", "info", "prepinac"})
     if (Clip* themed = child(name)) themed->setState(theme);
   if (auto* mcWords = static_cast<Page*>(child("mcWords"))) {
     mcWords->child("info")->setState(theme);
     followTheme(*mcWords, theme);
   }
-  if (auto* mcUpdate = static_cast<Dialog*>(child("mcUpdate"))) followTheme(*mcUpdate, theme);
+  if (auto* mcUpdate = static_cast<Dialog*>(child("mcUpdate"))) mcUpdate->suit(ground());
   if (tf_line) tf_line->setColor(theme == 1 ? palette::quiet : palette::quietText);
 }
 

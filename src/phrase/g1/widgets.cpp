@@ -6,9 +6,10 @@ namespace verbolina::g1 {
 
 namespace {
 
-constexpr G1Theme light{0xE4E7F7, 0x46509A, 0xF5F6FC, palette::ink, palette::quietInkOn(0xE4E7F7)};
+constexpr G1Theme light{palette::lightGround, 0x46509A, palette::ink,
+                        palette::quietInkOn(palette::lightGround)};
 // As pages and dialogs are made.
-constexpr G1Theme dark{palette::background, palette::panel, palette::panel, palette::white,
+constexpr G1Theme dark{palette::background, palette::panel, palette::white,
                        palette::white.mixed(palette::quietText, 0.4)};
 
 }  // namespace
@@ -18,14 +19,6 @@ const G1Theme& themeOf(int theme) { return theme == 1 ? light : dark; }
 void followTheme(Page& page, int theme) {
   static_cast<Backdrop*>(page.child("blocker"))->setColor(themeOf(theme).ground);
   static_cast<TextField*>(page.child("tf_heading"))->setColor(themeOf(theme).ink);
-}
-
-void followTheme(Dialog& dialog, int theme) {
-  const G1Theme& colors = themeOf(theme);
-  static_cast<Box*>(dialog.child("bc"))->setColor(colors.card);
-  for (const auto& piece : dialog.children())
-    if (auto* text = dynamic_cast<TextField*>(piece.get()))
-      text->setColor(piece->name() == "tf_title" ? colors.ink : colors.quietInk);
 }
 
 void G1ThemedBackdrop::showState() { setColor(themeOf(state()).ground); }

@@ -10,15 +10,13 @@ class G1Shell;
 struct G1Theme {
   Color ground;    // of screens and pages
   Color overlay;   // of the panels that follow the theme
-  Color card;      // of a dialog
   Color ink;       // of headings
   Color quietInk;  // of prose
 };
 const G1Theme& themeOf(int theme);
 
-// Pages and dialogs are made dark; these give them the colours of the theme, back and forth.
+// Pages are made dark; this gives them the colours of the theme, back and forth.
 void followTheme(Page& page, int theme);
-void followTheme(Dialog& dialog, int theme);
 
 // The state of each of these two is the number of the colour theme.
 

@@ -8,7 +8,6 @@ namespace verbolina::g9 {
 namespace {
 
 constexpr Sound endSound{"endSound", Tune::over};
-constexpr Color lightGround = 0xE4E7F7;
 
 struct Mode {
   const char *title, *note;
@@ -92,7 +91,7 @@ void G9Shell::menu() {
 
 void G9Shell::switchLight() {
   bcc = 3 - bcc;
-  setGround(bcc == 1 ? palette::background : lightGround);
+  setGround(bcc == 1 ? palette::background : palette::lightGround);
 }
 
 void G9Shell::howto() {
