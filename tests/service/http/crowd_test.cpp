@@ -191,3 +191,39 @@ TEST(Crowd, BeyondWhatTheServerHoldsTheLongestWaitingGoFirst) {
 
 }  // namespace
 }  // namespace verbolina
+
+namespace verbolina {
+namespace {
+
+TEST(Address, APlayerIsAnIpv4AddressOrAnIpv6Network) {
+  const auto address = [](const char* text) { return Address::parse(text).value(); };
+  EXPECT_EQ(address("192.0.2.1"), address("::ffff:192.0.2.1"));
+  EXPECT_NE(address("192.0.2.1").player(), address("192.0.2.2").player());
+  EXPECT_EQ(address("2001:db8:1:2:aaaa::1").player(), address("2001:db8:1:2:bbbb::2").player());
+  EXPECT_NE(address("2001:db8:1:2::1").player(), address("2001:db8:1:3::1").player());
+  for (const char* text : {"", "localhost", "192.0.2", "192.0.2.1:80", "[::1]", "::g"})
+    EXPECT_FALSE(Address::parse(text)) << text;
+}
+
+TEST(Address, AProxysHeaderNamesTheLastAddressThatNoTrustedProxyWrote) {
+  const std::vector<Address> proxies{*Address::parse("10.0.0.1"), *Address::parse("::1")};
+  const std::pair<const char*, const char*> cases[] = {
+      {"192.0.2.7", "192.0.2.7"},
+      {" 198.51.100.1 , 192.0.2.7 ", "192.0.2.7"},
+      {"192.0.2.7, 10.0.0.1, ::1", "192.0.2.7"},
+      {"192.0.2.7:5000", "192.0.2.7"},
+      {"[2001:db8::7]:443, ::1", "2001:db8::7"},
+      {"2001:db8::7", "2001:db8::7"},
+      // What a player wrote before the proxy's entry is not read.
+      {"unknown, 192.0.2.7", "192.0.2.7"},
+      {"192.0.2.7, unknown", nullptr},
+      {"10.0.0.1", nullptr},
+      {"", nullptr},
+      {" , ", nullptr},
+  };
+  for (const auto& [header, player] : cases)
+    EXPECT_EQ(forwardedFor(header, proxies), player ? Address::parse(player) : std::nullopt) << header;
+}
+
+}  // namespace
+}  // namespace verbolina
