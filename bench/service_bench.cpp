@@ -85,6 +85,7 @@ std::string playerAddress(int network, int player) {
 
 struct Figures {
   double perSecond, medianMs, p99Ms;
+  int failed = 0;  // clients that had a request go unanswered, and stopped
 };
 
 Figures figuresOf(std::vector<double> ms, double seconds) {
@@ -98,6 +99,7 @@ Figures underLoad(const std::string& url, int clients, const std::function<std::
                   steady_clock::duration span) {
   const auto end = steady_clock::now() + span;
   std::vector<std::vector<double>> times(clients);
+  std::atomic<int> failed = 0;
   std::vector<std::thread> threads;
   for (int client = 0; client < clients; ++client)
     threads.emplace_back([&, client] {
@@ -105,14 +107,19 @@ Figures underLoad(const std::string& url, int clients, const std::function<std::
       for (int n = 0; steady_clock::now() < end; ++n) {
         const auto start = steady_clock::now();
         connection.send(request(client, n));
-        if (!connection.nextReply().starts_with("HTTP/1.1 200")) return;
+        if (!connection.nextReply().starts_with("HTTP/1.1 200")) {
+          ++failed;
+          return;
+        }
         times[client].push_back(duration<double, std::milli>(steady_clock::now() - start).count());
       }
     });
   for (auto& thread : threads) thread.join();
   std::vector<double> all;
   for (const auto& some : times) all.insert(all.end(), some.begin(), some.end());
-  return figuresOf(all, duration<double>(span).count());
+  Figures figures = figuresOf(all, duration<double>(span).count());
+  figures.failed = failed;
+  return figures;
 }
 
 std::string sendRequest(int client, int n) {
@@ -128,17 +135,22 @@ void setFigures(benchmark::State& state, const Figures& figures) {
   state.counters["per_second"] = figures.perSecond;
   state.counters["median_ms"] = figures.medianMs;
   state.counters["p99_ms"] = figures.p99Ms;
+  state.counters["failed"] = figures.failed;
 }
 
-// Sends or reads of many players at once, each on a connection of its own, on a board of 100 rows.
+// Sends or reads of many players at once, each on a connection of its own, on a board of 100 rows. With
+// VERBOLINA_SERVER set to its address, of a server that runs apart, such as another build.
 void leaderboardServer(benchmark::State& state, bool sends) {
   const Scratch dir;
-  const HttpServer server({dir.path, dir.path + "/web"});
-  underLoad(server.url(), 150, sendRequest, 300ms);
+  const char* apart = std::getenv("VERBOLINA_SERVER");
+  std::optional<HttpServer> server;
+  if (!apart) server.emplace(HttpServer::Options{dir.path, dir.path + "/web"});
+  const std::string url = apart ? apart : server->url();
+  underLoad(url, 150, sendRequest, 300ms);
   const auto span = 2s;
   for (auto _ : state) {
     const Figures figures =
-        underLoad(server.url(), static_cast<int>(state.range(0)), sends ? sendRequest : readRequest, span);
+        underLoad(url, static_cast<int>(state.range(0)), sends ? sendRequest : readRequest, span);
     state.SetIterationTime(duration<double>(span).count());
     setFigures(state, figures);
   }
