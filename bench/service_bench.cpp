@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
@@ -162,11 +160,7 @@ BENCHMARK_CAPTURE(leaderboardServer, reads, false)->Arg(64)->Arg(256)->UseManual
 // a third with half a request, a third that trickles one.
 void plainRequestUnderACrowd(benchmark::State& state) {
   constexpr int crowd = 4000, addresses = 128;
-  rlimit open{};
-  getrlimit(RLIMIT_NOFILE, &open);
-  open.rlim_cur = std::max<rlim_t>(open.rlim_cur, std::min<rlim_t>(open.rlim_max, 2 * crowd + 200));
-  if (setrlimit(RLIMIT_NOFILE, &open) != 0 || open.rlim_cur < 2 * crowd + 200)
-    return state.SkipWithError("too few files may be open");
+  if (!client::mayOpenFiles(2 * crowd + 200)) return state.SkipWithError("too few files may be open");
   const Scratch dir;
   // The crowd hangs on for the whole run.
   const HttpServer server({dir.path, dir.path + "/web", {}, {.requestTime = 10min}});

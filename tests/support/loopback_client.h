@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -99,6 +100,15 @@ class Connection {
   int socket;
   std::string pending;
 };
+
+// A crowd of connections on loopback needs a file for each of its ends. Whether the process may open
+// `needed`.
+inline bool mayOpenFiles(rlim_t needed) {
+  rlimit open{};
+  getrlimit(RLIMIT_NOFILE, &open);
+  open.rlim_cur = std::max(open.rlim_cur, std::min(open.rlim_max, needed));
+  return setrlimit(RLIMIT_NOFILE, &open) == 0 && open.rlim_cur >= needed;
+}
 
 inline std::string ask(const std::string& from, const std::string& url, const std::string& request) {
   Connection connection(from, url);

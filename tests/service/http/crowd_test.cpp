@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <future>
@@ -118,20 +117,9 @@ TEST(Crowd, APlayerIsTheAddressThatATrustedProxyNames) {
         << groups[g].what;
 }
 
-// A crowd of this many needs sockets on both ends.
-void openAsManyFilesAs(rlim_t needed) {
-  rlimit open{};
-  getrlimit(RLIMIT_NOFILE, &open);
-  open.rlim_cur = std::max(open.rlim_cur, std::min(open.rlim_max, needed));
-  setrlimit(RLIMIT_NOFILE, &open);
-  getrlimit(RLIMIT_NOFILE, &open);
-  ASSERT_GE(open.rlim_cur, needed) << "this system lets a process open no more than " << open.rlim_max
-                                   << " files";
-}
-
 TEST(Crowd, APlainRequestIsAnsweredWhileThousandsOfConnectionsHangOn) {
   constexpr int crowd = 4000, addresses = 128;
-  openAsManyFilesAs(2 * crowd + 200);
+  ASSERT_TRUE(mayOpenFiles(2 * crowd + 200)) << "this system lets a process open too few files";
   const TempDir dir;
   const HttpServer server{{dir.path(), dir.path() / "web"}};
   const std::string dripped = postRequest("nickname=EVA&score=1&gameid=308");
