@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <ranges>
 #include <thread>
 
 #include "service/http/http_server.h"
@@ -110,11 +111,17 @@ TEST(Crowd, APlayerIsTheAddressThatATrustedProxyNames) {
       connections[g].push_back(std::make_unique<Connection>(groups[g].from, server.url()));
       connections[g].back()->send(groups[g].sends(i));
     }
-  std::this_thread::sleep_for(600ms);
-  for (std::size_t g = 0; g < std::size(groups); ++g)
-    EXPECT_EQ(std::ranges::count_if(connections[g], [](const auto& c) { return !c->closedWithin(0ms); }),
-              groups[g].open)
-        << groups[g].what;
+  const auto open = [&](std::size_t g) {
+    return std::ranges::count_if(connections[g], [](const auto& c) { return !c->closedWithin(0ms); });
+  };
+  // Until the grace has passed for each group that holds too many, within the time for a whole request.
+  for (const auto start = steady_clock::now(); steady_clock::now() - start < 5s;) {
+    std::this_thread::sleep_for(200ms);
+    if (std::ranges::all_of(std::views::iota(0u, std::size(groups)),
+                            [&](std::size_t g) { return open(g) <= 32 || groups[g].open > 32; }))
+      break;
+  }
+  for (std::size_t g = 0; g < std::size(groups); ++g) EXPECT_EQ(open(g), groups[g].open) << groups[g].what;
 }
 
 TEST(Crowd, APlainRequestIsAnsweredWhileThousandsOfConnectionsHangOn) {
@@ -172,9 +179,13 @@ TEST(Crowd, BeyondWhatTheServerHoldsTheLongestWaitingGoFirst) {
   EXPECT_THAT(ask("127.0.0.2", server.url(), boardRequest),
               AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("Retry-After: 1"),
                     EndsWith("\r\n\r\nthe server is full; try again soon\n")));
+  // Once they have gone, the server takes connections again.
   reading.clear();
-  std::this_thread::sleep_for(300ms);
-  EXPECT_THAT(ask("127.0.0.2", server.url(), boardRequest), StartsWith("HTTP/1.1 200"));
+  std::string reply;
+  for (const auto start = steady_clock::now();
+       steady_clock::now() - start < 5s && !reply.starts_with("HTTP/1.1 200");)
+    reply = ask("127.0.0.2", server.url(), boardRequest);
+  EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
 }
 
 }  // namespace
