@@ -7,6 +7,7 @@
 #include "drive/commands.h"
 #include "player/player.h"
 #include "support/contrast.h"
+#include "ui/chrome.h"
 
 namespace verbolina {
 namespace {
@@ -134,6 +135,7 @@ std::vector<std::string> faultsOf(const Picture& picture, const std::vector<Clip
 struct Screen {
   const char* name;
   std::vector<const char*> route;
+  bool sound = false;  // it has the sound switch top right, as every play screen does
 };
 
 std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out << screen.name; }
@@ -149,8 +151,20 @@ TEST_P(EveryScreen, ReadsClearlyWithinTheMargins) {
   }
   player.wait(1500);  // for what comes in to settle
   player.shot(std::string("look-") + GetParam().name);
-  for (const std::string& fault : faultsOf(player.driver().frame(), player.app().clips()))
+  const std::vector<ClipInfo> clips = player.app().clips();
+  for (const std::string& fault : faultsOf(player.driver().frame(), clips))
     ADD_FAILURE() << GetParam().name << ": " << fault;
+
+  if (GetParam().sound) {
+    const Point topRight = layout::topRight(0).origin();
+    EXPECT_TRUE(std::any_of(clips.begin(), clips.end(),
+                            [&](const ClipInfo& clip) {
+                              const bool sound = clip.path.find("Mute") != std::string::npos ||
+                                                 clip.path.find("Sound") != std::string::npos;
+                              return sound && clip.touch && distance(clip.box.origin(), topRight) < 1;
+                            }))
+        << GetParam().name << " has no sound switch top right";
+  }
 }
 
 #define OPEN(n) "tap mcIcons.g" #n
@@ -162,70 +176,82 @@ const Screen screens[] = {
     {"host-board", {"tap btnRes", "wait 1000"}},
     {"g1-menu", {OPEN(1)}},
     {"g1-mode", {OPEN(1), "tap btnClassic"}},
-    {"g1-play", {OPEN(1), "tap btnClassic", "tap efekt.btnStart", "wait 4000"}},
+    {"g1-effects", {OPEN(1), "tap mcEffects"}},
+    {"g1-play", {OPEN(1), "tap btnClassic", "tap efekt.btnStart", "wait 4000"}, true},
     {"g1-exit", {OPEN(1), "tap btnClassic", "tap efekt.btnStart", "wait 4000", "key back"}},
     {"g1-over", {OPEN(1), "tap btnFast", "tap efekt.btnStart", "wait 200000"}},
     {"g1-results", {OPEN(1), "tap btnFast", "tap efekt.btnStart", "wait 200000", "key back"}},
-    {"g1-light-play", {OPEN(1), "tap prepinac", "tap btnClassic", "tap efekt.btnStart", "wait 4000"}},
+    {"g1-light-play", {OPEN(1), "tap prepinac", "tap btnClassic", "tap efekt.btnStart", "wait 4000"}, true},
     {"g1-light-exit",
      {OPEN(1), "tap prepinac", "tap btnClassic", "tap efekt.btnStart", "wait 4000", "key back"}},
     {"g1-light-over", {OPEN(1), "tap prepinac", "tap btnFast", "tap efekt.btnStart", "wait 200000"}},
     {"g2-menu", {OPEN(2)}},
     {"g2-help", {OPEN(2), "tap btnHelp"}},
+    {"g2-help-duel", {OPEN(2), "tap mcModes.h8"}},
     {"g2-settings", {OPEN(2), "tap btnSettings"}},
-    {"g2-play", {OPEN(2), "tap mcModes.btn5", "wait 4000"}},
+    {"g2-duel", {OPEN(2), "tap mcModes.btn8", "wait 4000"}, true},
+    {"g2-play", {OPEN(2), "tap mcModes.btn5", "wait 4000"}, true},
     {"g2-pause", {OPEN(2), "tap mcModes.btn5", "wait 4000", "tap btnPause"}},
     {"g2-over", {OPEN(2), "tap mcModes.btn5", "wait 200000"}},
     {"g2-results", {OPEN(2), "tap mcModes.btn5", "wait 200000", "key back"}},
     {"g3-menu", {OPEN(3)}},
     {"g3-help", {OPEN(3), "tap btnHow"}},
-    {"g3-play", {OPEN(3), "tap btnClassic", "wait 4000"}},
+    {"g3-play", {OPEN(3), "tap btnClassic", "wait 4000"}, true},
+    {"g3-fast", {OPEN(3), "tap btnFast", "wait 4000"}, true},
     {"g3-over", {OPEN(3), "tap btnLimited2", "wait 200000"}},
     {"g3-results", {OPEN(3), "tap btnLimited2", "wait 200000", "key back"}},
     {"g4-menu", {OPEN(4)}},
     {"g4-help", {OPEN(4), "tap btnHelp"}},
     {"g4-settings", {OPEN(4), "tap btnMenu"}},
     {"g4-choose", {OPEN(4), "tap btnStart"}},
-    {"g4-play", {OPEN(4), "tap btnStart", "tap btnGo", "wait 3000"}},
+    {"g4-play", {OPEN(4), "tap btnStart", "tap btnGo", "wait 3000"}, true},
     {"g4-end", {OPEN(4), "tap btnStart", "tap btnGo", "wait 3000", "tap btnExit"}},
     {"g4-over", {OPEN(4), "tap btnStart", "tap btnGo", "wait 3000", "tap btnExit", "tap mcEnd.btnYes"}},
     {"g4-results",
      {OPEN(4), "tap btnStart", "tap btnGo", "wait 3000", "tap btnExit", "tap mcEnd.btnYes", "key back"}},
     {"g5-menu", {OPEN(5)}},
     {"g5-howto", {OPEN(5), "tap btnTime"}},
-    {"g5-play", {OPEN(5), "tap btnTime", "tap howto.btnStart", "wait 4000"}},
+    {"g5-puzzle", {OPEN(5), "tap btnPuzzle", "tap howto.btnStart", "wait 4000"}, true},
+    {"g5-relax", {OPEN(5), "tap btnRelax", "tap howto.btnStart", "wait 4000"}, true},
+    {"g5-play", {OPEN(5), "tap btnTime", "tap howto.btnStart", "wait 4000"}, true},
     {"g5-over", {OPEN(5), "tap btnTime", "tap howto.btnStart", "wait 200000"}},
     {"g5-results", {OPEN(5), "tap btnTime", "tap howto.btnStart", "wait 200000", "key back"}},
     {"g6-menu", {OPEN(6)}},
+    {"g6-mode", {OPEN(6), "tap g6.btn1"}},
     {"g6-settings", {OPEN(6), "tap btnSettings"}},
     {"g6-stats", {OPEN(6), "tap g6.s1"}},
-    {"g6-play", {OPEN(6), "tap g6.btn2", "tap btnStart", "wait 4000"}},
+    {"g6-play", {OPEN(6), "tap g6.btn2", "tap btnStart", "wait 4000"}, true},
     {"g6-over", {OPEN(6), "tap g6.btn2", "tap btnStart", "wait 200000"}},
     {"g6-results", {OPEN(6), "tap g6.btn2", "tap btnStart", "wait 200000", "key back"}},
     {"g7-menu", {OPEN(7)}},
     {"g7-help", {OPEN(7), "tap btnHelp"}},
-    {"g7-play", {OPEN(7), "tap btnStart", "wait 2000"}},
+    {"g7-play", {OPEN(7), "tap btnStart", "wait 2000"}, true},
     {"g8-menu", {OPEN(8)}},
     {"g8-help", {OPEN(8), "tap btnHelp"}},
+    {"g8-help-page2", {OPEN(8), "tap btnHelp", "tap mcDialog.h2"}},
     {"g8-info", {OPEN(8), "tap btnInfo"}},
-    {"g8-play", {OPEN(8), "tap g8.b1", "tap btnPlay", "wait 4000"}},
+    {"g8-settings", {OPEN(8), "tap mcSettings.btnMenu"}},
+    {"g8-tower", {OPEN(8), "tap g8.b4", "tap btnPlay", "wait 4000"}, true},
+    {"g8-play", {OPEN(8), "tap g8.b1", "tap btnPlay", "wait 4000"}, true},
     {"g8-pause", {OPEN(8), "tap g8.b1", "tap btnPlay", "wait 4000", "tap game.btnExit"}},
     {"g8-over", {OPEN(8), "tap g8.b1", "tap btnPlay", "wait 200000"}},
     {"g8-results", {OPEN(8), "tap g8.b1", "tap btnPlay", "wait 200000", "key back"}},
     {"g9-menu", {OPEN(9)}},
     {"g9-help", {OPEN(9), "tap btnHow"}},
-    {"g9-play", {OPEN(9), "tap g9.btn1", "wait 5000"}},
-    {"g9-light-play", {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 5000"}},
+    {"g9-play", {OPEN(9), "tap g9.btn1", "wait 5000"}, true},
+    {"g9-light-play", {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 5000"}, true},
     {"g9-light-exit", {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 5000", "key back"}},
     {"g9-light-over", {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 200000"}},
     {"g9-light-consent", {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 200000", "tap leader.btnSubmit"}},
     {"g9-light-results",
      {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 200000", "tap leader.btnSubmit", "tap consent.btnYes"}},
+    {"g9-relax", {OPEN(9), "tap g9.btn2", "wait 5000"}, true},
+    {"g9-board", {OPEN(9), "tap g9.btnRes1", "wait 1000"}},
     {"g9-over", {OPEN(9), "tap g9.btn1", "wait 200000"}},
     {"g10-menu", {OPEN(10)}},
     {"g10-difficulty", {OPEN(10), "tap btnStart"}},
     {"g10-first-help", {OPEN(10), "tap btnStart", "tap btnEasy"}},
-    {"g10-play", {OPEN(10), "tap btnStart", "tap btnEasy", "tap mcHow.btnOk", "wait 1000"}},
+    {"g10-play", {OPEN(10), "tap btnStart", "tap btnEasy", "tap mcHow.btnOk", "wait 1000"}, true},
     {"g10-end", {OPEN(10), "tap btnStart", "tap btnEasy", "tap mcHow.btnOk", "tap btnScore"}},
     {"g10-over",
      {OPEN(10), "tap btnStart", "tap btnEasy", "tap mcHow.btnOk", "tap btnScore", "tap mcOver.btnYes"}},
@@ -234,31 +260,37 @@ const Screen screens[] = {
       "key back"}},
     {"g11-menu", {OPEN(11)}},
     {"g11-rules", {OPEN(11), "tap g11.btn1"}},
-    {"g11-play", {OPEN(11), "tap g11.btn2", "tap mod.btnPress", "wait 4000"}},
+    {"g11-levels", {OPEN(11), "tap g11.btn1", "tap mod.btnPress", "wait 4000"}, true},
+    {"g11-rules-page2", {OPEN(11), "tap g11.btn1", "tap mod.btnPage"}},
+    {"g11-play", {OPEN(11), "tap g11.btn2", "tap mod.btnPress", "wait 4000"}, true},
     {"g11-pause", {OPEN(11), "tap g11.btn2", "tap mod.btnPress", "wait 4000", "tap btnPause"}},
     {"g11-over", {OPEN(11), "tap g11.btn3", "tap mod.btnPress", "wait 200000"}},
     {"g12-menu", {OPEN(12)}},
     {"g12-help", {OPEN(12), "tap btnHow"}},
-    {"g12-play", {OPEN(12), "tap deska1", "wait 2000"}},
+    {"g12-next", {OPEN(12), "tap btnNext"}},
+    {"g12-play", {OPEN(12), "tap deska1", "wait 2000"}, true},
     {"g12-over", {OPEN(12), "tap deska7", "wait 200000"}},
     {"g12-results", {OPEN(12), "tap deska7", "wait 200000", "key back"}},
     {"g13-menu", {OPEN(13)}},
     {"g13-help", {OPEN(13), "tap btnHow"}},
-    {"g13-play", {OPEN(13), "tap btnStart"}},
+    {"g13-browse", {OPEN(13), "tap g13.holder"}},
+    {"g13-play", {OPEN(13), "tap btnStart"}, true},
     {"g13-out-of-time", {OPEN(13), "tap btnStart", "wait 250000"}},
     {"g14-menu", {OPEN(14)}},
     {"g14-help", {OPEN(14), "tap btnHow"}},
     {"g14-options", {OPEN(14), "tap btnOptions"}},
     {"g14-levels", {OPEN(14), "tap g14.b2"}},
-    {"g14-play", {OPEN(14), "tap g14.b2", "wait 2000"}},
+    {"g14-play", {OPEN(14), "tap g14.b2", "wait 2000"}, true},
     {"g15-menu", {OPEN(15)}},
     {"g15-help", {OPEN(15), "tap btnHow"}},
-    {"g15-play", {OPEN(15), "tap g15.b2", "wait 3000"}},
+    {"g15-options", {OPEN(15), "tap mcMenu.b"}},
+    {"g15-easy", {OPEN(15), "tap g15.d1", "tap g15.b1", "wait 3000"}, true},
+    {"g15-play", {OPEN(15), "tap g15.b2", "wait 3000"}, true},
     {"g15-over", {OPEN(15), "tap g15.b2", "wait 400000"}},
     {"g15-results", {OPEN(15), "tap g15.b2", "wait 400000", "key back"}},
-    {"g16-menu", {OPEN(16)}},
-    {"g16-play", {OPEN(16), "tap btnStart"}},
-    {"g16-relax", {OPEN(16), "tap btnRelax"}},
+    {"g16-menu", {OPEN(16)}, true},
+    {"g16-play", {OPEN(16), "tap btnStart"}, true},
+    {"g16-relax", {OPEN(16), "tap btnRelax"}, true},
     {"g16-exit", {OPEN(16), "tap btnStart", "key back"}},
 };
 

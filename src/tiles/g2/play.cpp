@@ -25,7 +25,7 @@ PlayerPanel::PlayerPanel(Rect box)
 void PlayerPanel::show(int player, int score, bool onTurn) {
   tf.setText(numbered(numbered("P", player) + ": ", score));
   tf.setColor(onTurn ? palette::white : palette::black);
-  bc.setColor(onTurn ? 0x2474E8 : 0x8288B0);
+  bc.setColor(onTurn ? 0x1E66D0 : 0x8288B0);
   bc.setState(onTurn ? 1 : 2);
   arrow.setVisible(onTurn);
 }
