@@ -72,7 +72,7 @@ void G2Shell::menu() {
   overlay.close();
   if (savedGames.takeFreshSave())
     add<Banner>("mcSave", layout::band(64, 102).inset(-2, 0), palette::blue)
-        .play("HRA JE ULOŽENÁ", "PŘÍŠTĚ MŮŽEŠ POKRAČOVAT", 1600);
+        .play("HRA JE ULOŽENA", "PŘÍŠTĚ MŮŽEŠ POKRAČOVAT", 1600);
 }
 
 int G2Shell::best(const Mode& mode) const { return sopic.number(bestKey(mode)); }

@@ -94,7 +94,7 @@ G8LevelEndPanel::G8LevelEndPanel(const Outcome& outcome, Action goNext, Action s
 }
 
 G8MenuDialog::G8MenuDialog(const std::function<void(int)>& showHowto, Action hideHelp)
-    : Dialog("NÁPOVĚDA", Icon::help) {
+    : Dialog("JAK HRÁT", Icon::help) {
   button("h1", {"PRAVIDLA", Icon::style, palette::green, "KARTY, SLOUPCE A ŽOLÍCI"}).onDown([showHowto] {
     showHowto(1);
   });
