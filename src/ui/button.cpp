@@ -84,7 +84,11 @@ SubmitButton::SubmitButton(Rect box, std::string hint, Color well)
 }
 
 SubmitButton& SubmitButton::offer(bool now) {
-  if (now && !ready) setAlpha(0).tween({.alpha = 1}, 150, Ease::out);
+  // It grows into its place from a little smaller, so that it never crosses the margins.
+  if (now && !ready)
+    setPivot(area().centre()).setScale(0.9).tween({.scale = 1}, 150, Ease::out, [this] {
+      setPivot(std::nullopt);
+    });
   ready = now;
   for (const auto& child : children()) child->setVisible((child.get() == &mcWell) != ready);
   setTouchable(ready);

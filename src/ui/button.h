@@ -55,7 +55,7 @@ class SubmitButton : public Button {
  public:
   explicit SubmitButton(Rect box, std::string hint = "SLOŽ SLOVO", Color well = palette::panel);
 
-  // It fades in as it comes.
+  // It swells into its place as it comes.
   SubmitButton& offer(bool now);
   bool offered() const { return ready; }
 

@@ -37,11 +37,13 @@ TEST_F(Submit, IsPlacedOnlyWhileThereIsAWordToSend) {
   tap();
   EXPECT_EQ(sent, 0) << "the well in its place takes no touch";
 
+  const Rect place = button.stageBox();
   button.offer(true);
   EXPECT_EQ(texts(), std::vector<std::string>{"POTVRDIT"});
-  EXPECT_LT(button.alpha(), 1) << "it fades in";
+  const Rect coming = button.stageBox();
+  EXPECT_TRUE(place.contains(coming.origin()) && coming.width < place.width) << "it swells within its place";
   for (int step = 0; step < 10; ++step) stage.advance(stepMs);
-  EXPECT_EQ(button.alpha(), 1);
+  EXPECT_EQ(button.stageBox().width, place.width);
   tap();
   EXPECT_EQ(sent, 1);
 
