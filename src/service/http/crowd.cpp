@@ -22,6 +22,15 @@ void Crowd::closed(Id connection) {
   held.erase(found);
 }
 
+void Crowd::begun(Id connection) {
+  const auto found = held.find(connection);
+  if (found == held.end() || !found->second.waitingSince || found->second.sending) return;
+  const auto since = *found->second.waitingSince;
+  stopWaiting(connection, found->second);
+  found->second.sending = true;
+  wait(connection, found->second, since);
+}
+
 void Crowd::sentBy(Id connection, Address player) {
   const auto found = held.find(connection);
   if (found == held.end() || found->second.player == player) return;
@@ -41,6 +50,7 @@ void Crowd::answered(Id connection, std::optional<Address> player, Clock::time_p
   if (found == held.end()) return;
   stopWaiting(connection, found->second);
   found->second.player = std::move(player);
+  found->second.sending = false;
   wait(connection, found->second, now);
 }
 
@@ -49,10 +59,11 @@ std::vector<Crowd::Id> Crowd::due(Clock::time_point now) {
     drop(waiting.begin()->second);
   std::vector<Id> crowding;
   for (const auto& [player, queue] : waitingOf) {
-    auto longest = queue.begin();
+    // In turn: an idle one that has not had its moment yet keeps those after it too.
+    auto turn = queue.begin();
     for (std::size_t over = queue.size() - std::min(queue.size(), limits.waitingPerPlayer);
-         over > 0 && longest->first + limits.grace <= now; --over)
-      crowding.push_back((longest++)->second);
+         over > 0 && std::get<1>(*turn) + limits.grace <= now; --over)
+      crowding.push_back(std::get<2>(*turn++));
   }
   for (const Id connection : crowding) drop(connection);
   return std::exchange(dropped, {});
@@ -63,14 +74,14 @@ std::optional<Crowd::Clock::time_point> Crowd::next() const {
   const auto sooner = [&at](Clock::time_point time) { at = at ? std::min(*at, time) : time; };
   if (!waiting.empty()) sooner(waiting.begin()->first + limits.requestTime);
   for (const auto& [player, queue] : waitingOf)
-    if (queue.size() > limits.waitingPerPlayer) sooner(queue.begin()->first + limits.grace);
+    if (queue.size() > limits.waitingPerPlayer) sooner(std::get<1>(*queue.begin()) + limits.grace);
   return at;
 }
 
 void Crowd::wait(Id connection, Held& held, Clock::time_point since) {
   held.waitingSince = since;
   waiting.emplace(since, connection);
-  if (held.player) waitingOf[*held.player].emplace(since, connection);
+  if (held.player) waitingOf[*held.player].insert(held.turn(connection));
 }
 
 void Crowd::stopWaiting(Id connection, Held& held) {
@@ -78,7 +89,7 @@ void Crowd::stopWaiting(Id connection, Held& held) {
   waiting.erase({*held.waitingSince, connection});
   if (held.player) {
     const auto queue = waitingOf.find(*held.player);
-    queue->second.erase({*held.waitingSince, connection});
+    queue->second.erase(held.turn(connection));
     if (queue->second.empty()) waitingOf.erase(queue);
   }
   held.waitingSince.reset();

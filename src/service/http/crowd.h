@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "service/http/address.h"
@@ -16,8 +17,9 @@ namespace verbolina {
 // A connection waits from when it opens, or its last reply has gone, until its next request has arrived
 // whole: idle or half-sent, it costs the server a socket and gives nothing. Waiting is what the limits count,
 // so a client that has many requests answered at once is never held back. A connection that waits too long,
-// of a player that holds too many waiting, or of a crowd that nears what the process can open, is dropped,
-// always the one that has waited longest.
+// or of a crowd that nears what the process can open, is dropped, the one that has waited longest first. Of a
+// player that holds too many waiting, an idle one goes before one whose request is on its way, since a
+// browser simply opens another, and a home network's players share one address.
 class Crowd {
  public:
   using Clock = std::chrono::steady_clock;
@@ -40,6 +42,8 @@ class Crowd {
   // to be turned away.
   bool opened(Id connection, std::optional<Address> player, Clock::time_point now);
   void closed(Id connection);
+  // Its next request has begun to arrive.
+  void begun(Id connection);
   // Its request names who sent it.
   void sentBy(Id connection, Address player);
   // Its request has arrived whole.
@@ -52,11 +56,13 @@ class Crowd {
   std::optional<Clock::time_point> next() const;
 
  private:
-  using Queue = std::set<std::pair<Clock::time_point, Id>>;
-
   struct Held {
     std::optional<Address> player;
     std::optional<Clock::time_point> waitingSince;
+    bool sending = false;
+
+    // In the order in which a player's connections are dropped.
+    auto turn(Id connection) const { return std::tuple(sending, *waitingSince, connection); }
   };
 
   void wait(Id connection, Held& held, Clock::time_point since);
@@ -65,8 +71,8 @@ class Crowd {
 
   Limits limits;
   std::map<Id, Held> held;  // but those dropped
-  Queue waiting;
-  std::map<Address, Queue> waitingOf;
+  std::set<std::pair<Clock::time_point, Id>> waiting;
+  std::map<Address, std::set<std::tuple<bool, Clock::time_point, Id>>> waitingOf;
   std::vector<Id> dropped;
 };
 

@@ -234,7 +234,9 @@ class HttpServer::Listener {
 
   // The target before it is decoded: the service reads its own query.
   static void* onTarget(void* self, const char* target, MHD_Connection* connection) {
-    static_cast<Listener*>(self)->peers[connection].target = target;
+    auto& listener = *static_cast<Listener*>(self);
+    listener.peers[connection].target = target;
+    listener.crowd.begun(connection);
     return nullptr;
   }
 

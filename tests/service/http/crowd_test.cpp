@@ -124,6 +124,26 @@ TEST(Crowd, APlayerIsTheAddressThatATrustedProxyNames) {
   for (std::size_t g = 0; g < std::size(groups); ++g) EXPECT_EQ(open(g), groups[g].open) << groups[g].what;
 }
 
+// Behind one address, a player's request on its way outlasts the idle connections of the others.
+TEST(Crowd, APlayerKeepsARequestOnItsWayOverIdleConnections) {
+  const TempDir dir;
+  const HttpServer server{{dir.path(), dir.path() / "web", {}, {.grace = 100ms}}};
+  const std::string form = "nickname=EVA&score=1&gameid=308";
+  Connection sending("127.0.0.8", server.url());
+  sending.send(postRequest(form).substr(0, postRequest(form).size() - 5));
+  std::this_thread::sleep_for(50ms);
+  std::vector<std::unique_ptr<Connection>> idle;
+  for (int i = 0; i < 40; ++i) idle.push_back(std::make_unique<Connection>("127.0.0.8", server.url()));
+  const auto open = [&] {
+    return std::ranges::count_if(idle, [](const auto& c) { return !c->closedWithin(0ms); });
+  };
+  for (const auto start = steady_clock::now(); open() > 31 && steady_clock::now() - start < 5s;)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(open(), 31);
+  sending.send(form.substr(form.size() - 5));
+  EXPECT_THAT(sending.reply(), StartsWith("HTTP/1.1 200"));
+}
+
 TEST(Crowd, APlainRequestIsAnsweredWhileThousandsOfConnectionsHangOn) {
   constexpr int crowd = 4000, addresses = 128;
   ASSERT_TRUE(mayOpenFiles(2 * crowd + 200)) << "this system lets a process open too few files";
