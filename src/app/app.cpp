@@ -37,9 +37,10 @@ void App::wheel(Point at, double distance) {
 
 void App::key(Key key) {
   handle([&] {
-    host._onKeyDown(key);
-    if (key == Key::erase || key == Key::enter) stage.key(key);
-    stage.sweep();
+    stage.byPlayer([&] {
+      host._onKeyDown(key);
+      if (key == Key::erase || key == Key::enter) stage.key(key);
+    });
   });
 }
 

@@ -130,25 +130,34 @@ void Stage::draw(Clip& clip, Frame& frame, const Transform& parent, double paren
 }
 
 void Stage::pointer(PointerEvent event) {
-  touches.handle(event, clockMs);
+  byPlayer([&] { touches.handle(event, clockMs); });
+}
+
+void Stage::byPlayer(const std::function<void()>& input) {
+  const bool outer = playerActs;
+  playerActs = true;
+  input();
   sweep();
+  playerActs = outer;
 }
 
 void Stage::sweep() {
   sweep(rootClip);
-  touches.settle();
+  touches.settle(clockMs, playerActs);
 }
 
 void Stage::wheel(Point at, double distance) {
-  offerFromTop([&](Clip& clip) { return clip.stageBox().contains(at) && clip.scrolled(distance); });
+  byPlayer([&] {
+    offerFromTop([&](Clip& clip) { return clip.stageBox().contains(at) && clip.scrolled(distance); });
+  });
 }
 
 void Stage::type(std::string_view text) {
-  offerFromTop([&](Clip& clip) { return clip.typed(text); });
+  byPlayer([&] { offerFromTop([&](Clip& clip) { return clip.typed(text); }); });
 }
 
 void Stage::key(Key key) {
-  offerFromTop([key](Clip& clip) { return clip.keyed(key); });
+  byPlayer([&] { offerFromTop([key](Clip& clip) { return clip.keyed(key); }); });
 }
 
 void Stage::offerFromTop(const std::function<bool(Clip&)>& takes) {

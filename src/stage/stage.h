@@ -28,6 +28,9 @@ class Stage {
   void type(std::string_view text);
   void key(Key key);
 
+  // Runs what the player's own input does. What changes then, the player has asked for; what changes at any
+  // other event (a clock, a reply) appears by itself.
+  void byPlayer(const std::function<void()>& input);
   // Destroys the clips that were removed, and lets go of a touch whose screen has gone; called when an event
   // has ended.
   void sweep();
@@ -54,6 +57,7 @@ class Stage {
   Fonts& fonts;
   Clip rootClip;
   double clockMs = 0;  // all the time that the app has been told of, for telling a double tap
+  bool playerActs = false;
   Touches touches{rootClip};
 };
 

@@ -6,10 +6,12 @@
 namespace verbolina {
 namespace {
 
-// A second tap sooner than this after the one that changed the screen, and this near it, was meant for the
-// old screen.
-constexpr double doubleTapMs = 300;
+// A second tap sooner than this after the one that changed what stands under the finger, and this near it,
+// was meant for what stood there before. Half a second is as slow as a double click commonly is.
+constexpr double doubleTapMs = 500;
 constexpr double doubleTapReach = 48;
+// A screen that appears by itself takes no tap this soon: taps still aimed at the board fall on nothing.
+constexpr double firstMomentMs = 500;
 
 }  // namespace
 
@@ -18,9 +20,12 @@ void Touches::handle(PointerEvent event, double nowMs) {
   if (event.kind == Kind::leave) return cancel();
   if (event.kind == Kind::down) {
     if (down) cancel();
-    ignoring = secondHalfOfDoubleTap(event.at, nowMs);
+    ignoring = untilHeard(event.at, nowMs) > 0;
+    // A finger that goes on tapping at what is gone is still aimed at it.
+    if (ignoring && nowMs < quietUntilMs) quietUntilMs = nowMs + firstMomentMs;
   }
-  if (event.kind == Kind::up && changedAt) changed(*std::exchange(changedAt, {}), nowMs);
+  if (event.kind == Kind::up && changedAt)
+    changed(*std::exchange(changedAt, {}), nowMs, sceneAtDown, controlsAtDown);
   if (ignoring) {
     if (event.kind == Kind::up) ignoring = false;
     return;
@@ -30,27 +35,60 @@ void Touches::handle(PointerEvent event, double nowMs) {
 
   at = event.at;
   hover();
-  if (event.kind == Kind::down) press();
+  if (event.kind == Kind::down) {
+    sceneAtDown = scene();
+    controlsAtDown = controlsNear(at);
+    press();
+    changedByDown = !samePaths(controlsNear(at), controlsAtDown);
+  }
   if (event.kind == Kind::move) send(pressed, Clip::Touch::drag);
   if (event.kind == Kind::up && down) {
-    const Scene before = scene();
+    Controls before = controlsNear(at);
     lift();
-    if (scene() != before) changed(at, nowMs);
+    if (changedByDown)
+      changed(at, nowMs, sceneAtDown, controlsAtDown);
+    else if (scene() != sceneAtDown || !samePaths(controlsNear(at), before))
+      changed(at, nowMs, sceneAtDown, std::move(before));
   }
   if (event.kind == Kind::up && event.finger) leave();
 }
 
-bool Touches::secondHalfOfDoubleTap(Point spot, double nowMs) const { return untilHeard(spot, nowMs) > 0; }
+void Touches::changed(Point spot, double nowMs, const Scene& sceneBefore, Controls before) {
+  const Scene after = scene();
+  const bool coveredOver =
+      after.cover.get() != sceneBefore.cover.get() && among(covers(), sceneBefore.cover.get());
+  lastChange = Change{spot, nowMs, after, std::move(before), coveredOver};
+}
 
-void Touches::changed(Point spot, double nowMs) { lastChange = Change{spot, nowMs, scene(), pressedControl}; }
-
-// Once something else has changed the screen again, a tap is meant for what it shows. A control that stands
-// in the same place on the new screen, such as the carousel's next page, may be pressed again at once.
 double Touches::untilHeard(Point spot, double nowMs) const {
-  if (!lastChange || distance(spot, lastChange->at) >= doubleTapReach) return 0;
-  if (lastChange->scene != scene()) return 0;
-  if (const Clip* hit = hitTest(root, spot); hit && pathOf(hit) == lastChange->control) return 0;
-  return std::max(lastChange->ms + doubleTapMs - nowMs, 0.0);
+  double wait = std::max(quietUntilMs - nowMs, 0.0);
+  // Once something else has changed the screen again, a tap is meant for what it shows.
+  if (lastChange && distance(spot, lastChange->at) < doubleTapReach && lastChange->scene == scene() &&
+      !sameControl(*lastChange, spot))
+    wait = std::max(wait, lastChange->ms + doubleTapMs - nowMs);
+  return wait;
+}
+
+// A control that stands where it stood, such as the carousel's next page, may be pressed again at once; not
+// one that has just opened a cover over its own screen.
+bool Touches::sameControl(const Change& change, Point spot) const {
+  if (change.coveredOver) return false;
+  const Control* before = pressedAt(change.before, spot);
+  const Controls nowNear = controlsNear(spot);
+  const Control* now = pressedAt(nowNear, spot);
+  if (!before || !now) return !before && !now;
+  return before->path == now->path;
+}
+
+const Touches::Control* Touches::pressedAt(const Controls& controls, Point spot) {
+  const auto found = std::find_if(controls.rbegin(), controls.rend(),
+                                  [spot](const Control& control) { return control.box.contains(spot); });
+  return found == controls.rend() ? nullptr : &*found;
+}
+
+bool Touches::samePaths(const Controls& a, const Controls& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const Control& x, const Control& y) { return x.path == y.path; });
 }
 
 std::string Touches::pathOf(const Clip* clip) {
@@ -64,8 +102,16 @@ void Touches::cancel() {
   leave();
 }
 
-void Touches::settle() {
-  if (!down || scene() == sceneAtDown) return;
+void Touches::settle(double nowMs, bool byPlayer) {
+  const Scene current = scene();
+  if (current != seen) {
+    const bool appeared =
+        current.screens != seen.screens || (current.cover && !among(coversSeen, current.cover.get()));
+    if (appeared && !byPlayer) quietUntilMs = std::max(quietUntilMs, nowMs + firstMomentMs);
+    seen = current;
+    coversSeen = covers();
+  }
+  if (!down || current == sceneAtDown) return;
   changedAt = at;
   cancel();
 }
@@ -74,6 +120,24 @@ Touches::Scene Touches::scene() const {
   Clip* cover = nullptr;
   findCover(root, cover);
   return {cover ? Ref<>(*cover) : Ref<>(), root.screensEntered};
+}
+
+std::vector<Ref<>> Touches::covers() const {
+  std::vector<Ref<>> all;
+  const std::function<void(Clip&)> visit = [&](Clip& clip) {
+    for (const auto& child : clip.owned) {
+      if (child->absent()) continue;
+      if (child->coversStage()) all.emplace_back(*child);
+      visit(*child);
+    }
+  };
+  visit(root);
+  return all;
+}
+
+bool Touches::among(const std::vector<Ref<>>& covers, const Clip* clip) {
+  return clip && std::any_of(covers.begin(), covers.end(),
+                             [clip](const Ref<>& cover) { return cover.get() == clip; });
 }
 
 void Touches::findCover(Clip& clip, Clip*& cover) {
@@ -95,6 +159,32 @@ Clip* Touches::hitTest(Clip& clip, Point inParent) {
   return clip.coversStage() || (clip.hasTouchHandler() && clip.area().contains(local)) ? &clip : nullptr;
 }
 
+// What a tap would press at every spot around this one, so that what a later tap would have pressed
+// can be told from what it presses.
+Touches::Controls Touches::controlsNear(Point spot) const {
+  std::vector<std::pair<Clip*, Rect>> found;
+  const Rect near = Rect::around(spot, 4 * doubleTapReach, 4 * doubleTapReach);
+  const std::function<void(Clip&, Rect)> visit = [&](Clip& clip, Rect window) {
+    for (const auto& child : clip.owned) {
+      if (child->absent() || !child->touchable || child->toParent().collapsed()) continue;
+      const Rect box = intersect(child->stageBox(), window);
+      if (child->coversStage() || (child->hasTouchHandler() && box.overlaps(near)))
+        found.emplace_back(child.get(), box);
+      visit(*child, child->maskRadius ? box : window);
+    }
+  };
+  visit(root, stageArea);
+
+  // What lies beneath the topmost cover can never be pressed.
+  const auto cover = std::find_if(found.rbegin(), found.rend(),
+                                  [](const auto& each) { return each.first->coversStage().has_value(); });
+  Controls controls;
+  for (auto each = cover == found.rend() ? found.begin() : std::prev(cover.base()); each != found.end();
+       ++each)
+    controls.push_back({pathOf(each->first), each->second});
+  return controls;
+}
+
 void Touches::hover() {
   Clip* const hit = stageArea.contains(at) ? hitTest(root, at) : nullptr;
   if (hit == hovered.get()) return;
@@ -105,8 +195,6 @@ void Touches::hover() {
 
 void Touches::press() {
   down = true;
-  sceneAtDown = scene();
-  pressedControl = pathOf(hovered.get());
   pressed = hovered;
   taken = pressed && pressed->handler(Clip::Touch::down);
   if (pressed) pressed->showPressed(true);

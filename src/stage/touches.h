@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/platform.h"
 #include "stage/clip.h"
@@ -9,9 +10,10 @@ namespace verbolina {
 
 // Follows the one pointer and turns its events into calls of the clips' handlers.
 //
-// A touch belongs to the screen on which it began. When a dialog, an overlay or another screen comes over it
-// while the finger is down, the touch is cancelled. A tap that comes right after, near the spot where the
-// screen changed, is the second half of a double tap, and does nothing.
+// A tap acts only on what the player saw. When a dialog, an overlay or another screen comes over a touch
+// while the finger is down, the touch is cancelled. A tap that comes right after, near the spot where a tap
+// changed what stands under the finger, is the second half of a double tap, and does nothing. A screen that
+// appears by itself (a clock, a reply, the last step of a load) takes no tap in its first moment.
 class Touches {
  public:
   explicit Touches(Clip& root) : root(root) {}
@@ -19,8 +21,9 @@ class Touches {
   void handle(PointerEvent event, double nowMs);
   // Ends the touch as if the system had cancelled it.
   void cancel();
-  // After every event: cancels a touch whose screen has been covered or replaced.
-  void settle();
+  // After every event: notes a change of what is seen, and cancels a touch whose screen has been covered or
+  // replaced. `byPlayer` tells whether the player's own input made the event.
+  void settle(double nowMs, bool byPlayer);
   bool overButton() const { return hovered && hovered->hasTouchHandler(); }
   // How long a finger must wait before a tap at this spot acts on the screen that it sees.
   double untilHeard(Point spot, double nowMs) const;
@@ -36,19 +39,31 @@ class Touches {
       return cover.get() == other.cover.get() && screens == other.screens;
     }
   };
+  // What a finger could press around a spot, in drawing order: the topmost cover and the controls above it.
+  struct Control {
+    std::string path;
+    Rect box;
+  };
+  using Controls = std::vector<Control>;
   struct Change {
     Point at;
     double ms;
-    Scene scene;          // what the change brought
-    std::string control;  // the path of the clip that the touch pressed
+    Scene scene;       // what the change brought
+    Controls before;   // what stood around the spot before the tap
+    bool coveredOver;  // a cover came over the screen that was there, which still lies beneath
   };
 
   static Clip* hitTest(Clip& clip, Point inParent);
   static void findCover(Clip& clip, Clip*& cover);
   static std::string pathOf(const Clip* clip);
+  static const Control* pressedAt(const Controls& controls, Point spot);
+  static bool samePaths(const Controls& a, const Controls& b);
   Scene scene() const;
-  bool secondHalfOfDoubleTap(Point at, double nowMs) const;
-  void changed(Point spot, double nowMs);
+  std::vector<Ref<>> covers() const;
+  static bool among(const std::vector<Ref<>>& covers, const Clip* clip);
+  Controls controlsNear(Point spot) const;
+  bool sameControl(const Change& change, Point spot) const;
+  void changed(Point spot, double nowMs, const Scene& sceneBefore, Controls before);
 
   void hover();
   void press();
@@ -62,11 +77,15 @@ class Touches {
   Ref<> hovered, pressed;
   bool down = false;
   bool taken = false;     // a down handler has acted on this touch
-  bool ignoring = false;  // this touch is the second half of a double tap
+  bool ignoring = false;  // this touch is the second half of a double tap, or comes too soon
   Scene sceneAtDown;
-  std::string pressedControl;      // the path of the clip that the touch pressed
+  Controls controlsAtDown;         // what stood around the spot before the touch acted
+  bool changedByDown = false;      // the touch's down changed the controls around it
   std::optional<Point> changedAt;  // where the finger was when the touch that is down changed the screen
   std::optional<Change> lastChange;
+  Scene seen;                     // as of the last event
+  std::vector<Ref<>> coversSeen;  // every cover that showed after the last event
+  double quietUntilMs = 0;        // a screen that appeared by itself takes no tap before this
 };
 
 }  // namespace verbolina

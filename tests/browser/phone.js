@@ -124,8 +124,11 @@ export class Phone {
   async aim(names) {
     const {box} = await this.clip(names);
     const [x, y] = [box[0] + box[2] / 2, box[1] + box[3] / 2];
-    const ms = await this.page.evaluate(([x, y]) => window.verbolina.untilHeard(x, y), [x, y]);
-    if (ms > 0) await this.page.waitForTimeout(ms + 20);
+    for (;;) {
+      const ms = await this.page.evaluate(([x, y]) => window.verbolina.untilHeard(x, y), [x, y]);
+      if (ms <= 0) break;
+      await this.page.waitForTimeout(ms + 20);
+    }
   }
 
   // The browser's Back, which the app answers and then undoes.

@@ -37,10 +37,10 @@ void Player::quit() {
   tap("mcExit.btn1");
 }
 
-void Player::doubleTap(std::string_view path) {
+void Player::doubleTap(std::string_view path, double gapMs) {
   const Point at = clip(path).box.centre();
   tap(at);
-  wait(100);
+  wait(gapMs);
   driver().down(at);
   driver().up();
 }

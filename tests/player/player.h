@@ -31,9 +31,9 @@ class Player {
   void quit();
   void tap(std::string_view path) { driver().tap(path); }
   void tap(Point at) { driver().tap(at); }
-  // Two taps at the clip's centre, 100 ms apart: the second one comes before the player could see anything
+  // Two taps at the clip's centre, `gapMs` apart: the second one comes before the player could see anything
   // new.
-  void doubleTap(std::string_view path);
+  void doubleTap(std::string_view path, double gapMs = 100);
   void drag(const std::vector<Point>& through);
   void back() { app().key(Key::back); }
   void wait(double ms) { driver().wait(ms); }

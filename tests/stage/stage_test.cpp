@@ -191,7 +191,7 @@ TEST_F(StageTest, TheSecondHalfOfADoubleTapDoesNotActOnTheScreenThatTheFirstOpen
   EXPECT_THAT(log, ElementsAre("elsewhere over", "elsewhere up", "elsewhere tap", "elsewhere out"));
 
   log.clear();
-  stage.advance(200);
+  stage.advance(400);
   tap({50, 25});
   EXPECT_THAT(log, ElementsAre("under over", "under up", "under tap", "under out"));
 }
@@ -207,6 +207,98 @@ TEST_F(StageTest, TheSameControlInTheSamePlaceOnTheNewScreenTakesTheSecondTap) {
   turn();
   tap({50, 25}, 2, 100);
   EXPECT_EQ(pages, 3);
+}
+
+TEST_F(StageTest, AScreenThatLoadsInStepsIsOneChange) {
+  Clip& icon = stage.root().add("icon", {0, 0, 100, 50});
+  icon.onTap([&] {
+    Clip& holder = stage.root().add("holder");
+    holder.add<Backdrop>("blocker", Color{0, 0});
+    holder.after(0, [&] {
+      holder.removeChildren();
+      holder.add<Backdrop>("ground", Color{0});
+      holder.add("btnStart", {0, 0, 100, 50}).onTap(note("started"));
+    });
+  });
+  for (const double gapMs : {80, 250, 450}) {
+    tap({50, 25});
+    stage.advance(gapMs);
+    tap({50, 25});
+    EXPECT_THAT(log, ElementsAre()) << gapMs;
+    stage.root().removeChild("holder");
+    stage.advance(1000);
+  }
+  tap({50, 25});
+  stage.advance(1000);
+  tap({50, 25});
+  EXPECT_THAT(log, ElementsAre("started"));
+}
+
+TEST_F(StageTest, ControlsThatSwapWithinAScreenAreAChangeButTheSameControlStaysPressable) {
+  stage.root().add<Backdrop>("ground", Color{0});
+  int hints = 0;
+  stage.root().add("btnHint", {200, 0, 100, 50}).onTap([&] { ++hints; });
+  Clip& play = stage.root().add("btnPlay", {0, 0, 100, 50});
+  Clip& hard = stage.root().add("btnHard", {0, 0, 100, 50}).setVisible(false);
+  play.onTap([&] {
+    play.setVisible(false);
+    hard.setVisible(true);
+  });
+  hard.onTap(note("hard"));
+  tap({50, 25}, 2, 150);
+  EXPECT_THAT(log, ElementsAre());
+  stage.advance(500);
+  tap({50, 25});
+  EXPECT_THAT(log, ElementsAre("hard"));
+
+  tap({250, 25}, 2, 100);
+  EXPECT_EQ(hints, 2) << "a repeated action on a control that stays is the player's";
+}
+
+TEST_F(StageTest, AControlThatOpensACoverOverItsScreenDoesNotCloseItAtOnce) {
+  stage.root().add<Backdrop>("ground", Color{0});
+  bool open = false;
+  Clip& menu = stage.root().add("menu");
+  const std::function<void()> toggle = [&] {
+    open = !open;
+    menu.removeChildren();
+    if (open) menu.add<Backdrop>("blocker", Color{0, 0.5});
+    menu.add("btnMenu", {0, 0, 50, 50}).onDown(toggle);
+  };
+  open = true;
+  toggle();
+  tap({25, 25}, 2, 150);
+  EXPECT_TRUE(open);
+  stage.advance(500);
+  tap({25, 25});
+  EXPECT_FALSE(open) << "a tap that the player aims at it closes it";
+}
+
+TEST_F(StageTest, AScreenThatAppearsByItselfTakesNoTouchBeganBeforeItNorTapsInItsFirstMoment) {
+  Clip& board = stage.root().add("board", {0, 0, 390, 694});
+  board.onDown(note("board")).onCancel(note("let go"));
+  board.after(1000, [&] {
+    Clip& results = stage.root().add("results");
+    results.add<Backdrop>("ground", Color{0});
+    results.add("btnSend", {0, 300, 390, 100}).onTap(note("sent"));
+  });
+  stage.advance(900);
+  finger(Kind::down, {195, 350});
+  stage.advance(200);
+  finger(Kind::up, {195, 350});
+  EXPECT_THAT(log, ElementsAre("board", "let go"));
+
+  log.clear();
+  // Taps still aimed at the board fall on nothing, for as long as they come quickly.
+  for (int i = 0; i < 6; ++i) {
+    tap({195, 350 + 10.0 * i});
+    stage.advance(200);
+  }
+  EXPECT_THAT(log, ElementsAre());
+  EXPECT_GT(stage.untilHeard({10, 10}), 0) << "anywhere on the new screen";
+  stage.advance(stage.untilHeard({195, 350}));
+  tap({195, 350});
+  EXPECT_THAT(log, ElementsAre("sent"));
 }
 
 TEST_F(StageTest, FastTapsWithinOneScreenAreNeverDropped) {

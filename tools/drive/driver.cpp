@@ -19,7 +19,7 @@ void Driver::touch(PointerEvent::Kind kind, Point at) {
 }
 
 void Driver::aim(Point at) {
-  if (const double ms = app.untilHeard(at); ms > 0) wait(ms);
+  for (double ms; (ms = app.untilHeard(at)) > 0;) wait(ms);
 }
 
 void Driver::tap(Point at) {

@@ -25,7 +25,11 @@ class Driver {
   void aim(Point at);
   // Aims, then taps.
   void tap(Point at);
-  void tap(std::string_view path) { tap(clip(path).box.centre()); }
+  // Where the clip stands once the player can see it.
+  void tap(std::string_view path) {
+    aim(clip(path).box.centre());
+    tap(clip(path).box.centre());
+  }
 
   // Lets requests in flight finish, then runs the clock on.
   void wait(double ms);

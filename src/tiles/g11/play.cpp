@@ -218,13 +218,12 @@ void Play::endGame() {
        confirming);
 }
 
-// The pause button stays within reach: it closes either dialog.
+// Each dialog is left by its own buttons: it covers the pause button too.
 void Play::hold(Dialog& dialog, int state) {
   // The clock stands while either dialog asks, so the board must not be studied meanwhile.
   dialog.hidePlay();
   mcEnd = dialog;
   dialog.setState(state);
-  btnPause->raise();
 }
 
 }  // namespace verbolina::g11

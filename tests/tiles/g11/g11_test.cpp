@@ -240,14 +240,16 @@ TEST_F(Game, DialogsHoldTheClockAndLeavingSavesNothing) {
   start(3);
   layWord(sameColour);
   player.tap("btnSubmit");
-  for (const auto& [open, close] : {std::pair{"btnPause", "mcEnd.btnC"},
-                                    {"btnPause", "btnPause"},
-                                    {"btnEnd", "btnPause"},
-                                    {"btnEnd", "mcEnd.btnNo"}}) {
+  const Point pause = player.clip("btnPause").box.centre();
+  for (const auto& [open, close] : {std::pair{"btnPause", "mcEnd.btnC"}, {"btnEnd", "mcEnd.btnNo"}}) {
     const int seconds = player.number("tf_time");
     player.tap(open);
     player.wait(5000);
     player.shot(player.clip("mcEnd").state == 3 ? "g11-pause" : "g11-end");
+    // The dialog covers the pause button too: only its own buttons leave it.
+    player.tap(pause);
+    player.wait(5000);
+    ASSERT_TRUE(player.sees("mcEnd")) << open;
     player.tap(close);
     player.wait(1000);
     EXPECT_EQ(player.number("tf_time"), seconds - 1) << open << ", " << close;
