@@ -42,13 +42,11 @@ void Touches::handle(PointerEvent event, double nowMs) {
     changedByDown = !samePaths(controlsNear(at), controlsAtDown);
   }
   if (event.kind == Kind::move) send(pressed, Clip::Touch::drag);
+  // Every tap counts, as what it starts may change the screen only later, such as a panel that slides away.
   if (event.kind == Kind::up && down) {
     Controls before = controlsNear(at);
     lift();
-    if (changedByDown)
-      changed(at, nowMs, sceneAtDown, controlsAtDown);
-    else if (scene() != sceneAtDown || !samePaths(controlsNear(at), before))
-      changed(at, nowMs, sceneAtDown, std::move(before));
+    changed(at, nowMs, sceneAtDown, changedByDown ? controlsAtDown : std::move(before));
   }
   if (event.kind == Kind::up && event.finger) leave();
 }

@@ -45,6 +45,14 @@ void Player::doubleTap(std::string_view path, double gapMs) {
   driver().up();
 }
 
+void Player::drum(const std::vector<Point>& spots, double forMs, double gapMs) {
+  for (std::size_t tap = 0; tap * gapMs < forMs; ++tap) {
+    driver().down(spots[tap % spots.size()]);
+    driver().up();
+    wait(gapMs);
+  }
+}
+
 void Player::drag(const std::vector<Point>& through) {
   driver().aim(through.front());
   driver().down(through.front());

@@ -35,6 +35,9 @@ class Player {
   // new.
   void doubleTap(std::string_view path, double gapMs = 100);
   void drag(const std::vector<Point>& through);
+  // Taps these spots in turn, `gapMs` apart, for `forMs`, without looking: a player who goes on tapping at a
+  // board.
+  void drum(const std::vector<Point>& spots, double forMs, double gapMs = 150);
   void back() { app().key(Key::back); }
   void wait(double ms) { driver().wait(ms); }
   // At name entry: sends the score, agrees if asked, closes the overlay, and gives the best score of the

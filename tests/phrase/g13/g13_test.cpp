@@ -205,6 +205,25 @@ TEST_F(Game, LostByTime) {
   EXPECT_EQ(player.sendScore(), 10);
 }
 
+TEST_F(Game, TheLastLetterDoubleTappedShowsTheRoundsResult) {
+  start();
+  // The saying's letter lowest on the keyboard, where DALŠÍ KOLO comes.
+  auto last = keys.end();
+  for (auto key = keys.begin(); key != keys.end(); ++key)
+    if (saying.find(key->first) != saying.npos && (last == keys.end() || key->second.y > last->second.y))
+      last = key;
+  const Point spot = last->second;
+  keys.erase(last);
+  press(true);
+  player.tap(spot);
+  player.wait(150);
+  player.driver().down(spot);
+  player.driver().up();
+  player.wait(1000);
+  EXPECT_EQ(player.text("tf_limit"), "SUPER!");
+  EXPECT_TRUE(player.sees("keyb.btnNext"));
+}
+
 TEST_F(Game, EndKeepsAWonRoundAndTheNextGameIsANewOne) {
   start();
   const std::string first = saying;

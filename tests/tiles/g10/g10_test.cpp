@@ -206,6 +206,18 @@ TEST_F(Game, AVanishingTileTakesNoTaps) {
   EXPECT_FALSE(player.sees("sablona"));
 }
 
+TEST_F(Game, ADoubleTapActsOnlyOnWhatThePlayerSaw) {
+  // HRÁT shows the difficulties, and the second tap chooses none of them.
+  player.doubleTap("btnStart", 150);
+  player.wait(1000);
+  EXPECT_TRUE(player.sees("btnHard"));
+  // Their back arrow leads to the menu, and the second tap does not leave the game.
+  player.doubleTap("btnExit", 150);
+  player.wait(1000);
+  EXPECT_EQ(player.app().module(), "g10");
+  EXPECT_TRUE(player.sees("btnStart"));
+}
+
 TEST_F(Game, HelpsUntilToldNotToAndWaitsAfterTheEndDialog) {
   player.wait(250);
   player.shot("g10-menu");

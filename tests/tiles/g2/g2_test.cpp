@@ -265,12 +265,16 @@ TEST_F(Game, TheClockStandsInThePauseAndEndsTheGame) {
 }
 
 TEST_F(Game, ADoubleTapActsOnlyOnTheScreenOnWhichItBegan) {
-  // The flag ends the game: the second tap must not close the name entry.
-  start("btn1");
-  const int points = playWord();
-  player.doubleTap("g2.btnExit");
-  EXPECT_EQ(player.text("leader.tf_name"), "GUEST");
-  EXPECT_EQ(player.sendScore(), points);
+  // The flag ends the game: the second tap must not close the name entry, even as slow as a double click.
+  for (const double gapMs : {100, 320, 450}) {
+    start("btn1");
+    const int points = playWord();
+    player.doubleTap("g2.btnExit", gapMs);
+    EXPECT_EQ(player.text("leader.tf_name"), "GUEST") << gapMs;
+    EXPECT_EQ(player.sendScore(), points) << gapMs;
+    player.quit();
+    player.open(2);
+  }
 
   // The pause's end: the second tap types nothing into the name.
   player.quit();

@@ -288,6 +288,15 @@ TEST_F(Game, AFirstStartWritesTheDefaultsAndKeepsWhatIsStored) {
   EXPECT_EQ(player.clip("btnPoints").state, 1);
 }
 
+TEST_F(Game, TheBackArrowOfAModesHelpDoubleTappedStaysInTheGame) {
+  player.tap("g6.btn1");
+  player.wait(500);
+  player.doubleTap("help.btnExit", 150);
+  player.wait(1000);
+  EXPECT_EQ(player.app().module(), "g6");
+  EXPECT_TRUE(player.sees("g6.btn1"));
+}
+
 TEST_F(Game, TheSwitchesAndTheProfile) {
   player.tap("btnMute");
   player.tap("btnMusic");
