@@ -124,10 +124,12 @@ export class Phone {
   async aim(names) {
     const {box} = await this.clip(names);
     const [x, y] = [box[0] + box[2] / 2, box[1] + box[3] / 2];
-    for (;;) {
+    // The app's clock moves only at its events, so a wait that it reports again unchanged is over.
+    for (let before = 0; ;) {
       const ms = await this.page.evaluate(([x, y]) => window.verbolina.untilHeard(x, y), [x, y]);
-      if (ms <= 0) break;
+      if (ms <= 0 || ms === before) break;
       await this.page.waitForTimeout(ms + 20);
+      before = ms;
     }
   }
 
