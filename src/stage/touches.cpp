@@ -42,11 +42,14 @@ void Touches::handle(PointerEvent event, double nowMs) {
     changedByDown = !samePaths(controlsNear(at), controlsAtDown);
   }
   if (event.kind == Kind::move) send(pressed, Clip::Touch::drag);
-  // Every tap counts, as what it starts may change the screen only later, such as a panel that slides away.
+  // Every press of a control counts, as what it starts may change the screen only later, such as a panel
+  // that slides away.
   if (event.kind == Kind::up && down) {
+    const bool onControl = pressed && pressed->hasTouchHandler();
     Controls before = controlsNear(at);
     lift();
-    changed(at, nowMs, sceneAtDown, changedByDown ? controlsAtDown : std::move(before));
+    if (onControl || changedByDown)
+      changed(at, nowMs, sceneAtDown, changedByDown ? controlsAtDown : std::move(before));
   }
   if (event.kind == Kind::up && event.finger) leave();
 }
