@@ -32,8 +32,8 @@ constexpr Color proseOn(Color panel) {
   return palette::isLight(panel) ? palette::quietInkOn(panel) : palette::white.mixed(palette::quietText, 0.4);
 }
 
-TextLook prose(std::string text, Align align) {
-  return {std::move(text), proseSize, proseOn(palette::panel), Font::plain, align,
+TextLook prose(std::string text, Align align, Color ground = palette::panel) {
+  return {std::move(text), proseSize, proseOn(ground), Font::plain, align,
           /*wrap=*/true,   false,     proseLineHeight};
 }
 
@@ -47,12 +47,13 @@ Rect Column::next(double height, double gapAfter) {
 }
 
 TextField& Column::heading(std::string text, Color color, std::string name) {
-  return add<TextField>(std::move(name), next(30, 8), {std::move(text), 21, color, Font::bold, align});
+  const Color ink = palette::isLight(ground) && palette::isLight(color) ? palette::inkOn(ground) : color;
+  return add<TextField>(std::move(name), next(30, 8), {std::move(text), 21, ink, Font::bold, align});
 }
 
 TextField& Column::paragraph(std::string text, std::string name) {
   const Rect room = next(proseHeight(text, flow.width), 16);
-  return add<TextField>(std::move(name), room, prose(std::move(text), align));
+  return add<TextField>(std::move(name), room, prose(std::move(text), align, ground));
 }
 
 void Column::point(Icon icon, Color color, std::string text) {
@@ -61,12 +62,14 @@ void Column::point(Icon icon, Color color, std::string text) {
   Slab& slab = add<Slab>("", Rect::around({room.x + badge / 2, room.centre().y}, badge, badge + 2), color);
   slab.add<Glyph>("", slab.face().inset(7), {icon, palette::inkOn(color)});
   add<TextField>("", {room.x + indent, room.y, room.width - indent, room.height},
-                 prose(std::move(text), Align::left));
+                 prose(std::move(text), Align::left, ground));
 }
 
 void Column::example(const WordLook& word, std::string sum) {
   const double sumHeight = 20.0 * static_cast<double>(1 + std::count(sum.begin(), sum.end(), '\n'));
-  Box& panel = add<Box>("", next(88 + sumHeight, 16), {palette::quiet.faded(0.45)});
+  // The sum is written for a dark panel.
+  const Color panelColor = palette::isLight(ground) ? palette::panel : palette::quiet.faded(0.45);
+  Box& panel = add<Box>("", next(88 + sumHeight, 16), {panelColor});
   panel.add<TileWord>("", {12, 14, flow.width - 24, 52}, word);
   panel.add<TextField>("", {12, 76, flow.width - 24, sumHeight}, {std::move(sum), 14, palette::yellow});
 }
@@ -118,9 +121,10 @@ void Dialog::grown(double end) {
   panel.setBox(area());
 }
 
-Page::Page(std::string title) : Column(stageArea, layout::band(80, 0), Align::left) {
-  add<Backdrop>("blocker", palette::background);
-  addHeading(*this, std::move(title));
+Page::Page(std::string title, Color ground) : Column(stageArea, layout::band(80, 0), Align::left) {
+  onGround(ground);
+  add<Backdrop>("blocker", ground);
+  addHeading(*this, std::move(title)).setColor(palette::inkOn(ground));
 }
 
 }  // namespace verbolina

@@ -10,9 +10,16 @@ class Column : public Clip {
   // The pieces fill the width of `flow` and begin at its top.
   Column(Rect box, Rect flow, Align align) : Clip(box), flow(flow), align(align) {}
 
+  // The pieces that follow take the colours that go with this ground, dark or light.
+  Column& onGround(Color colour) {
+    ground = colour;
+    return *this;
+  }
+
   // Room for a piece of one's own.
   Rect next(double height, double gapAfter = 12);
 
+  // A light colour stands for the ink of a light ground.
   TextField& heading(std::string text, Color color = palette::white, std::string name = "");
   TextField& paragraph(std::string text, std::string name = "");
   // A paragraph with an icon at its side.
@@ -28,6 +35,7 @@ class Column : public Clip {
  private:
   Rect flow;
   Align align;
+  Color ground = palette::background;
 };
 
 // A panel in the middle of the screen, as high as its pieces. It dims what is beneath it and takes every
@@ -57,7 +65,7 @@ class Dialog : public Column {
 // A whole screen of reading, such as a help page. It hides what is beneath it; `addExit` gives it a way out.
 class Page : public Column {
  public:
-  explicit Page(std::string title);
+  explicit Page(std::string title, Color ground = palette::background);
 };
 
 }  // namespace verbolina

@@ -36,7 +36,8 @@ constexpr bool isLight(Color color) {
 constexpr Color inkOn(Color ground) { return isLight(ground) ? ink : white; }
 constexpr Color quietInkOn(Color ground) { return isLight(ground) ? ground.mixed(ink, 0.9) : quietText; }
 
-// The light theme that a game may offer: the ground of its screens, and its dialogs' panels.
+// The light theme that a game may offer: the ground of its screens, and its dialogs' panels. Its other panels
+// stay dark, with their light letters.
 inline constexpr Color lightGround = 0xE4E7F7;
 inline constexpr Color lightPanel = 0xF5F6FC;
 

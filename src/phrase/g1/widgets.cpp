@@ -6,7 +6,7 @@ namespace verbolina::g1 {
 
 namespace {
 
-constexpr G1Theme light{palette::lightGround, 0x46509A, palette::ink,
+constexpr G1Theme light{palette::lightGround, palette::panel, palette::ink,
                         palette::quietInkOn(palette::lightGround)};
 // As pages and dialogs are made.
 constexpr G1Theme dark{palette::background, palette::panel, palette::white,
@@ -56,6 +56,7 @@ void G1ModePanel::open(const phrase::Mode& mode) {
 void G1ModePanel::addHelp() {
   if (help) help->remove();
   help = add<Column>("help", stageArea, layout::band(bc.box().bottom() + 16, 0), Align::left);
+  help->onGround(themeOf(shell.bcc).ground);
   help->point(Icon::gesture, palette::green,
               "TÁHNI PRSTEM PŘES 3 AŽ 7 PÍSMEN V LIBOVOLNÉM POŘADÍ, KAŽDÉ JEN JEDNOU. TAHEM ZPĚT PÍSMENO "
               "UBEREŠ, ZVEDNUTÍM PRSTU SLOVO POTVRDÍŠ.");
@@ -64,12 +65,6 @@ void G1ModePanel::addHelp() {
   phrase::explainValue(*help);
   help->example(phrase::valuedWord("KOSTELY"),
                 "(3 + 1 + 2 + 1 + 1 + 3 + 5) × 7 = 112\nVŠECH SEDM PÍSMEN: 112 × 2 = 224 BODŮ");
-  // The prose is made for a dark ground, and the example's sum for a dark panel.
-  if (shell.bcc != 1) return;
-  for (const auto& piece : help->children()) {
-    if (auto* text = dynamic_cast<TextField*>(piece.get())) text->setColor(light.quietInk);
-    if (auto* panel = dynamic_cast<Box*>(piece.get())) panel->setColor(light.overlay);
-  }
 }
 
 void G1ModePanel::showState() { setVisible(state() == 2); }

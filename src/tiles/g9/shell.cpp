@@ -96,7 +96,7 @@ void G9Shell::switchLight() {
 
 void G9Shell::howto() {
   const Mode& mode = modes[gameMode - 1];
-  Page& how = add<Page>("how", "JAK HRÁT");
+  Page& how = add<Page>("how", "JAK HRÁT", ground());
   how.setState(gameMode);
   how.heading(mode.title, mode.color);
   how.point(mode.icon, mode.color, mode.rule);
