@@ -53,6 +53,14 @@ void Player::drum(const std::vector<Point>& spots, double forMs, double gapMs) {
   }
 }
 
+void Player::drumAcrossTheEnd() {
+  std::vector<Point> spots;
+  for (const double y : {330, 420, 520, 600})
+    for (const double x : {60, 195, 330}) spots.push_back({x, y});
+  drum(spots, 4000);
+  wait(1000);
+}
+
 void Player::drag(const std::vector<Point>& through) {
   driver().aim(through.front());
   driver().down(through.front());

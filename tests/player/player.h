@@ -38,6 +38,8 @@ class Player {
   // Taps these spots in turn, `gapMs` apart, for `forMs`, without looking: a player who goes on tapping at a
   // board.
   void drum(const std::vector<Point>& spots, double forMs, double gapMs = 150);
+  // Drums for 4 s where the name entry's keys and buttons come, as the clock runs out, and waits a second.
+  void drumAcrossTheEnd();
   void back() { app().key(Key::back); }
   void wait(double ms) { driver().wait(ms); }
   // At name entry: sends the score, agrees if asked, closes the overlay, and gives the best score of the

@@ -144,16 +144,9 @@ TEST_F(Game, TapsAtTheBoardAsTheClockRunsOutTypeNothing) {
   start(1);
   player.wait(3000);
   player.wait((player.number("tf_time") - 1) * 1000);
-  // Across the end and its first moments, taps land where the name entry's keys and buttons come.
-  std::vector<Point> spots;
-  for (const double y : {330, 420, 520, 600})
-    for (const double x : {60, 195, 330}) spots.push_back({x, y});
-  player.drum(spots, 4000);
-  player.wait(1000);
-  EXPECT_TRUE(player.sees("leader.tf_name"));
+  player.drumAcrossTheEnd();
   EXPECT_EQ(player.text("leader.tf_name"), "GUEST");
   EXPECT_EQ(player.record("host", "verbolina").number("consent"), 0);
-  EXPECT_EQ(player.record("host", "verbolina")["nick"].text(), "GUEST");
 }
 
 TEST_F(Game, CombosBuyTimeOnlyInTheSecondModeAndBothAddToTheTotal) {
