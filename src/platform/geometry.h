@@ -58,6 +58,7 @@ struct Transform {
 
   // First `inner`, then `outer`.
   friend Transform operator*(const Transform& outer, const Transform& inner);
+  friend constexpr bool operator==(const Transform&, const Transform&) = default;
 };
 
 // Everything is laid out on this rectangle; a back end scales it to its screen.

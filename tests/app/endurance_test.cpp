@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/monkey.h"
 #include "platform/damage.h"
+#include "platform/mock_application.h"
 
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
@@ -38,27 +40,56 @@ TEST_P(EveryGame, SurvivesRandomPlayAndSpoiledRecords) {
   }
 }
 
-// The browser paints only the damage, so a pixel that changes outside it would be left stale.
-TEST_P(EveryGame, ChangesNoPixelOutsideTheDamage) {
+// The browser paints only the damage, so a pixel that changes outside it would be left stale; and inside it,
+// only the calls that reach it, out to whole pixels, so the picture that it keeps must be the whole one.
+TEST_P(EveryGame, ChangesNoPixelOutsideTheDamageAndRepaintsItWhole) {
   constexpr int width = stageArea.width, height = stageArea.height;
   const LenientWords words;
   Player player({.words = &words});
   Monkey monkey(player, module, module);
   CairoFonts fonts;
   Damage damage(fonts);
-  std::vector<std::uint32_t> pixels(width * height), before;
+  std::vector<std::uint32_t> pixels(width * height), before, kept, patch(width * height);
   Picture picture(fonts, {pixels.data(), width, height, 4 * width});
+  Picture patcher(fonts, {patch.data(), width, height, 4 * width});
+  std::vector<Rect> boxes;
+  Rect box;
+  testing::NiceMock<MockApplication> repaint;
+  ON_CALL(repaint, backdrop).WillByDefault([&] { return player.app().backdrop(); });
+  ON_CALL(repaint, draw).WillByDefault([&](Canvas& canvas) {
+    // Unmasked, since this canvas takes another way to the same pixels under a mask, which rounds otherwise;
+    // only the box is kept of what it paints.
+    damage.replay(canvas, std::span(&box, 1));
+  });
   for (int frame = 0; frame < 400; ++frame) {
     frame % 2 == 0 ? monkey.act() : player.wait(stepMs);
     before = pixels;
     picture.paint(player.app());
     player.app().draw(damage);
-    const Rect box = damage.finishFrame();
-    for (int i = 0; i < width * height; ++i) {
-      if (pixels[i] == before[i]) continue;
-      const int x = i % width, y = i / width;
-      ASSERT_TRUE(box.contains({x + 0.5, y + 0.5})) << x << ", " << y << " in frame " << frame;
+    boxes = damage.finishFrame();
+    const auto inside = [&](int i) {
+      const Point middle{i % width + 0.5, i / width + 0.5};
+      return std::any_of(boxes.begin(), boxes.end(), [middle](Rect box) { return box.contains(middle); });
+    };
+    for (int i = 0; i < width * height; ++i)
+      ASSERT_TRUE(pixels[i] == before[i] || inside(i))
+          << i % width << ", " << i / width << " in frame " << frame;
+
+    // The first frame is painted whole.
+    if (frame == 0) kept = pixels;
+    for (const Rect& changed : boxes) {
+      const int left = std::max(static_cast<int>(std::floor(changed.x)), 0);
+      const int top = std::max(static_cast<int>(std::floor(changed.y)), 0);
+      const int right = std::min(static_cast<int>(std::ceil(changed.right())), width);
+      const int bottom = std::min(static_cast<int>(std::ceil(changed.bottom())), height);
+      box = {1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (bottom - top)};
+      patcher.paint(repaint);
+      for (int y = top; y < bottom; ++y)
+        std::copy(patch.begin() + y * width + left, patch.begin() + y * width + right,
+                  kept.begin() + y * width + left);
     }
+    const auto stale = std::mismatch(kept.begin(), kept.end(), pixels.begin()).first - kept.begin();
+    ASSERT_EQ(stale, width * height) << stale % width << ", " << stale / width << " in frame " << frame;
   }
   player.app().draw(damage);
   EXPECT_TRUE(damage.finishFrame().empty());

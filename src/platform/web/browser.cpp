@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "platform/damage.h"
 #include "platform/web/audio.h"
@@ -61,15 +63,24 @@ EMSCRIPTEN_KEEPALIVE void web_draw(int width, int height, bool stale) {
   static Damage damage(platform().fonts);
   static Color backdrop;
   running->draw(damage);
-  const Rect changed = damage.finishFrame();
+  const std::vector<Rect> changed = damage.finishFrame();
   const Color lastBackdrop = std::exchange(backdrop, running->backdrop());
   const bool whole = stale || backdrop != lastBackdrop;
   if (!whole && changed.empty()) return;
 
   stageToPixels = fitStage(width, height);
-  WebCanvas canvas(stageToPixels, backdrop,
-                   whole ? Rect{0, 0, 1.0 * width, 1.0 * height} : stageToPixels.apply(changed).inset(-2));
-  running->draw(canvas);
+  std::vector<Rect> pixels, region;
+  if (whole) pixels.push_back({0, 0, 1.0 * width, 1.0 * height});
+  for (const Rect box : whole ? std::vector<Rect>{} : changed) {
+    // Out to whole pixels, so that the mask needs no smoothing, which every shape under it would pay for.
+    const Rect around = stageToPixels.apply(box).inset(-1);
+    const double left = std::floor(around.x), top = std::floor(around.y);
+    pixels.push_back({left, top, std::ceil(around.right()) - left, std::ceil(around.bottom()) - top});
+  }
+  const Transform pixelsToStage = stageToPixels.inverse();
+  for (const Rect box : pixels) region.push_back(pixelsToStage.apply(box));
+  WebCanvas canvas(stageToPixels, backdrop, pixels);
+  damage.replay(canvas, region);
 }
 
 EMSCRIPTEN_KEEPALIVE bool web_handCursor() { return running->handCursor(); }
