@@ -7,6 +7,8 @@ const LibraryCanvas = {
     families: ['verbolina-plain', 'verbolina-bold', 'verbolina-icons'],
     // What the context was last given. It would parse the same font or colour all over again.
     given: {},
+    // What it was given at each `save`, which its `restore` brings back.
+    saved: [],
 
     useFont: function (font, size) {
       if (Painter.given.font === font && Painter.given.size === size) return;
@@ -75,12 +77,13 @@ const LibraryCanvas = {
 
   js_pushMask: function () {
     Painter.context.save();
+    Painter.saved.push(Object.assign({}, Painter.given));
     Painter.context.clip();
   },
 
   js_popMask: function () {
     Painter.context.restore();
-    Painter.given = {};
+    Painter.given = Painter.saved.pop();
   },
 
   js_advance: function (character, font, size) {
