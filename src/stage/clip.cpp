@@ -93,7 +93,13 @@ Transform Clip::toParent() const {
          Transform{1, 0, 0, 1, -fixed.x, -fixed.y};
 }
 
-Transform Clip::toStage() const { return owner ? owner->toStage() * toParent() : toParent(); }
+Transform Clip::toStage() const {
+  if (stageTransformAt != changes) {
+    stageTransform = owner ? owner->toStage() * toParent() : toParent();
+    stageTransformAt = changes;
+  }
+  return stageTransform;
+}
 
 Clip& Clip::setState(int number) {
   change(stateNumber, number);
@@ -102,6 +108,7 @@ Clip& Clip::setState(int number) {
 }
 
 void Clip::changed() {
+  ++changes;
   Clip* root = this;
   while (root->owner) root = root->owner;
   root->dirty = true;

@@ -209,6 +209,12 @@ class Clip {
 
   std::array<TouchHandler, static_cast<int>(Touch::count)> handlers;
   std::vector<std::shared_ptr<Task>> tasks;
+
+  // A walk of the tree asks every clip where it lies on the stage, and each would ask all its owners again.
+  // So the answer is kept until anything changes anywhere.
+  static inline std::uint64_t changes = 1;
+  mutable std::uint64_t stageTransformAt = 0;
+  mutable Transform stageTransform;
 };
 
 // A pointer to a clip that becomes null when the clip is removed.
