@@ -69,18 +69,18 @@ EMSCRIPTEN_KEEPALIVE void web_draw(int width, int height, bool stale) {
   if (!whole && changed.empty()) return;
 
   stageToPixels = fitStage(width, height);
-  std::vector<Rect> pixels, region;
-  if (whole) pixels.push_back({0, 0, 1.0 * width, 1.0 * height});
-  for (const Rect box : whole ? std::vector<Rect>{} : changed) {
-    // Out to whole pixels, so that the mask needs no smoothing, which every shape under it would pay for.
-    const Rect around = stageToPixels.apply(box).inset(-1);
-    const double left = std::floor(around.x), top = std::floor(around.y);
-    pixels.push_back({left, top, std::ceil(around.right()) - left, std::ceil(around.bottom()) - top});
-  }
   const Transform pixelsToStage = stageToPixels.inverse();
-  for (const Rect box : pixels) region.push_back(pixelsToStage.apply(box));
-  WebCanvas canvas(stageToPixels, backdrop, pixels);
-  damage.replay(canvas, region);
+  // One box at a time: the canvas smooths the edges of shapes under a mask of many boxes otherwise than under
+  // one, and the picture would not be that of a whole frame.
+  for (const Rect box : whole ? std::vector<Rect>{stageArea} : changed) {
+    // Out to whole pixels, so that the mask needs no smoothing, which every shape under it would pay for.
+    const Rect around = whole ? Rect{0, 0, 1.0 * width, 1.0 * height} : stageToPixels.apply(box).inset(-1);
+    const double left = std::floor(around.x), top = std::floor(around.y);
+    const Rect pixels{left, top, std::ceil(around.right()) - left, std::ceil(around.bottom()) - top};
+    WebCanvas canvas(stageToPixels, backdrop, pixels);
+    const Rect region = pixelsToStage.apply(pixels);
+    damage.replay(canvas, std::span(&region, 1));
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE bool web_handCursor() { return running->handCursor(); }

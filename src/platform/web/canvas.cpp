@@ -13,7 +13,6 @@ void js_clear(std::uint32_t rgb);
 void js_setTransform(double a, double b, double c, double d, double e, double f);
 void js_traceRect(double x, double y, double width, double height, double radius);
 void js_traceLine(const Point* points, std::size_t count);
-void js_traceRects(const Rect* rects, std::size_t count);
 void js_fill(std::uint32_t rgb, double alpha);
 void js_stroke(double width, bool roundEnds, std::uint32_t rgb, double alpha);
 void js_pushMask();
@@ -74,12 +73,9 @@ double WebFonts::width(std::string_view text, Font font, double size) {
   return sum * size;
 }
 
-WebCanvas::WebCanvas(const Transform& stageToPixels, Color backdrop, std::span<const Rect> region)
+WebCanvas::WebCanvas(const Transform& stageToPixels, Color backdrop, Rect region)
     : stageToPixels(stageToPixels) {
-  pass({});
-  static_assert(sizeof(Rect) == 4 * sizeof(double));
-  js_traceRects(region.data(), region.size());
-  js_pushMask();
+  pushMask(region, 0);
   js_clear(backdrop.rgb);
   pushMask(onWholePixels(stageToPixels.apply(stageArea)), 0);
   setTransform({});

@@ -29,9 +29,8 @@ class WebFonts : public Fonts {
 // One frame on the page's canvas, from construction to destruction.
 class WebCanvas : public Canvas {
  public:
-  // Only the pixels of `region`, whose boxes lie on whole pixels, are painted; the others keep the last
-  // frame.
-  WebCanvas(const Transform& stageToPixels, Color backdrop, std::span<const Rect> region);
+  // Only the pixels of `region`, which lies on whole pixels, are painted; the others keep the last frame.
+  WebCanvas(const Transform& stageToPixels, Color backdrop, Rect region);
   WebCanvas(const WebCanvas&) = delete;
   ~WebCanvas() override;
 

@@ -49,13 +49,6 @@ const LibraryCanvas = {
     else Painter.context.rect(x, y, width, height);
   },
 
-  js_traceRects: function (rects, count) {
-    const numbers = new Float64Array(HEAPU8.buffer, rects, 4 * count);
-    Painter.context.beginPath();
-    for (let i = 0; i < numbers.length; i += 4)
-      Painter.context.rect(numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3]);
-  },
-
   js_traceLine: function (points, count) {
     const numbers = new Float64Array(HEAPU8.buffer, points, 2 * count);
     Painter.context.beginPath();
