@@ -35,10 +35,32 @@ describe('the app on a phone', () => {
     await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
   });
 
-  onPhone('opens all sixteen games and deals their boards', async (phone) => {
+  // Each frame paints only what changed, so what the canvas keeps must be what a whole frame paints, but for
+  // the smoothing of a few edge pixels where a frame's box cut them: a stale tile or letter differs in
+  // thousands of colours by far more.
+  const staleColours = (phone) => phone.page.evaluate(async () => {
+    const canvas = document.querySelector('canvas');
+    const pixels = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const kept = pixels();
+    // As when the browser has dropped the canvas's picture.
+    canvas.dispatchEvent(new Event('contextrestored'));
+    for (const _ of [1, 2]) await new Promise(requestAnimationFrame);
+    const whole = pixels();
+    let changed = 0;
+    for (let i = 0; i < whole.length; ++i) changed += Math.abs(whole[i] - kept[i]) > 64;
+    return changed;
+  });
+
+  onPhone('opens all sixteen games, deals their boards and paints them the same in part as whole', async (phone) => {
     await phone.visit();
     for (const module of Object.keys(waysToBoard)) {
       await dealBoard(phone, module);
+      await phone.stir(1000);
+      // The clock stops, and all that moves stands still once the lifted finger has had its frame.
+      await phone.setHidden(true);
+      await phone.page.waitForTimeout(500);
+      assert.ok(await staleColours(phone) < 100, module);
+      await phone.setHidden(false);
       await phone.leaveGame();
     }
   });

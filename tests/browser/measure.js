@@ -78,16 +78,6 @@ async function framesDuring(phone, act) {
 
 const touch = (phone, type, ...touchPoints) => phone.devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
 
-// A finger that sweeps round the middle of the board and lifts now and then, so that it both drags and taps.
-async function stir(phone) {
-  const at = (step) => ({x: 195 + 120 * Math.cos(step / 9), y: 500 + 110 * Math.sin(step / 7)});
-  for (let step = 0, end = Date.now() + windowMs; Date.now() < end;) {
-    await touch(phone, 'touchStart', at(step));
-    for (let move = 0; move < 15; ++move) await touch(phone, 'touchMove', at(++step));
-    await touch(phone, 'touchEnd');
-  }
-}
-
 // The visible clips whose paths end in `names`, or in `names` and a number, in drawing order.
 function clipsNamed(tree, names) {
   const escaped = names.replace(/[.#]/g, '\\$&');
@@ -176,7 +166,7 @@ async function measureGames(phone, modules) {
       for (const end = Date.now() + windowMs; Date.now() < end;) await Promise.all([round(), sleep(roundMs)]);
     });
     await sleep(settleMs);
-    const finger = await framesDuring(phone, () => stir(phone));
+    const finger = await framesDuring(phone, () => phone.stir(windowMs));
     console.log(`${module.padEnd(5)} |      ${figures(finger)} |       ${figures(busy)}`);
     await phone.leaveGame();
   }

@@ -50,6 +50,18 @@ export class Phone {
     await this.gone('mcUpdate');
   }
 
+  // A finger that sweeps round the middle of the board for `ms` and lifts now and then, so that it both drags
+  // and taps.
+  async stir(ms) {
+    const touch = (type, ...touchPoints) => this.devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+    const at = (step) => ({x: 195 + 120 * Math.cos(step / 9), y: 500 + 110 * Math.sin(step / 7)});
+    for (let step = 0, end = Date.now() + ms; Date.now() < end;) {
+      await touch('touchStart', at(step));
+      for (let move = 0; move < 15; ++move) await touch('touchMove', at(++step));
+      await touch('touchEnd');
+    }
+  }
+
   // As of the next frame; empty until the app runs, and while the page starts another.
   async tree() {
     const json = await this.page.evaluate(async () => {
