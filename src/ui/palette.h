@@ -27,14 +27,18 @@ inline constexpr Color pink = 0xFF8FC0;
 inline constexpr Color orange = 0xFFA14A;
 inline constexpr std::array accents{yellow, green, blue, coral, violet, mint, pink, orange};
 
-constexpr bool isLight(Color color) {
-  return (color.rgb >> 16 & 0xFF) * 3 + (color.rgb >> 8 & 0xFF) * 6 + (color.rgb & 0xFF) > 1350;
+constexpr int lightness(Color color) {
+  return (color.rgb >> 16 & 0xFF) * 3 + (color.rgb >> 8 & 0xFF) * 6 + (color.rgb & 0xFF);
 }
+constexpr bool isLight(Color color) { return lightness(color) > 1350; }
 
 // The colours of main and of lesser text on a ground. Lesser text is only a little fainter, so that it still
-// reads at 4.5 : 1 or better on the darkest accent.
+// reads at 4.5 : 1 or better on the darkest accent, and, on a quiet button, at 5.9 : 1.
 constexpr Color inkOn(Color ground) { return isLight(ground) ? ink : white; }
-constexpr Color quietInkOn(Color ground) { return isLight(ground) ? ground.mixed(ink, 0.9) : quietText; }
+constexpr Color quietInkOn(Color ground) {
+  if (isLight(ground)) return ground.mixed(ink, 0.9);
+  return lightness(ground) > lightness(panel) ? quietText.mixed(white, 0.3) : quietText;
+}
 
 // The light theme that a game may offer: the ground of its screens, and its dialogs' panels. Its other panels
 // stay dark, with their light letters.

@@ -135,9 +135,10 @@ void game_wsa_WH_25::addHelpers() {
   btnSkip = &add<Button>("btnSkip", layout::cell(helperRow, 1, 2),
                          {"PŘESKOČIT", Icon::skip_next, palette::quiet, costText(skipCost), 16});
   btnSkip->setVisible(rules.difficulty.helpers && rules.skips > 0).onDown([this] { nextWord(); });
+  // The skips left, light enough to read beside the cost on the quiet button.
   for (int life = 1; life <= rules.skips; ++life)
     btnSkip->add<Glyph>(numbered("life", life), {112 + 12.0 * life, 37, 12, 12},
-                        {Icon::favorite, palette::coral});
+                        {Icon::favorite, palette::coral.mixed(palette::white, 0.3)});
 }
 
 void game_wsa_WH_25::typeLetter(int tile) {
