@@ -37,7 +37,7 @@ void G5LimitCountdown::showEnd(const std::string& title, int score) {
   panel.heading(numbered("BODY: ", score), palette::yellow, "tf_points");
   const Rect room = panel.next(54);
   add<Button>("btnScoreNoMoves", room.moved(panel.position().x, panel.position().y),
-              {"ZAPSAT BODY", Icon::emoji_events, palette::green})
+              {"ODESLAT SKÓRE", Icon::upload, palette::green})
       .onDown(shell.clickButton([this] { shell.submitGame(); }));
   addExit(*this, "btnMenu", shell.clickButton([this] { shell.exitGame(); }));
 }
