@@ -120,7 +120,8 @@ void Play::startTimer() {
 
 void Play::foundWord(const std::string& word) {
   TextField& entry = *list->entry(word);
-  entry.setColor(palette::black.faded(0.35));
+  // Done, but still readable on the paper.
+  entry.setColor(palette::black.faded(0.55));
   holder->add<search::WordBar>("CrossLine", list->lineOf(entry),
                                {word, listLayout.size, palette::coral, 3, 6, listLayout.font});
 }

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "search/reader/shown_board.h"
+#include "support/contrast.h"
 #include "ui/chrome.h"
 
 namespace verbolina::g16 {
@@ -128,6 +129,18 @@ TEST_F(Game, AWordDraggedBackwardsIsCrossedOut) {
   const search::Path run = board.run(board.words[5]);
   player.drag({run.back(), run.front()});
   EXPECT_EQ(player.clip("holder.CrossLine").box.centre(), (Point{150.25, 105}));
+
+  // Crossed out, it still reads on the paper, above and below its bar. Only its own line counts, since the
+  // entries' boxes overlap.
+  const Rect entry = player.clip("holder.CrossLine").box;
+  const Picture& frame = player.driver().frame();
+  const int middle = int(2 * entry.centre().y);
+  double strongest = 1;
+  for (int y = middle - 10; y < middle + 10; ++y)
+    for (int x = int(2 * entry.x); x < int(2 * entry.right()) && std::abs(y - middle) > 4; ++x)
+      strongest = std::max(strongest, contrastOf(frame.pixel(x, y), palette::paper.rgb));
+  EXPECT_GE(strongest, 4.5);
+  player.shot("g16-crossed");
 }
 
 TEST_F(Game, SettingsGoRoundAndOutliveTheApp) {
