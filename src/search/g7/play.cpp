@@ -105,7 +105,7 @@ void Play::foundWord(const std::string& word, const search::Selection& run) {
   for (const search::GridPoint at : run.cells) tile(at)->show(true, false);
 
   TextField& entry = *list->entry(word);
-  entry.setColor(palette::white.faded(0.5));
+  entry.setColor(palette::white.faded(0.62));  // done, but still readable on every background
   mcSkrty->add<search::WordBar>("Skrt", list->lineOf(entry), {word, listLayout.size, palette::green, 3});
   star->centreOn(toParent().apply(Point{entry.centre().x, entry.position().y}));
   star->play();
