@@ -126,7 +126,9 @@ void G4Shell::checkTotal() {
     btnSubmit.onDown({});
     btnSubmit.setColor(palette::panel);
     btnSubmit.child("icon")->setVisible(false);
-    static_cast<TextField&>(btnSubmit.child("tf")->moveTo({layout::margin, 0})).setText("CELKEM");
+    auto& label = static_cast<TextField&>(*btnSubmit.child("tf"));
+    label.moveTo({layout::margin, 0});
+    label.setText("CELKEM");
     return;
   }
   btnSubmit.onDown(clicking([this] {
