@@ -37,10 +37,12 @@ void App::wheel(Point at, double distance) {
 
 void App::key(Key key) {
   handle([&] {
-    stage.byPlayer([&] {
-      host._onKeyDown(key);
-      if (key == Key::erase || key == Key::enter) stage.key(key);
-    });
+    stage.byPlayer(
+        [&] {
+          host._onKeyDown(key);
+          if (key == Key::erase || key == Key::enter) stage.key(key);
+        },
+        /*key=*/true);
   });
 }
 

@@ -133,9 +133,10 @@ void Stage::pointer(PointerEvent event) {
   byPlayer([&] { touches.handle(event, clockMs); });
 }
 
-void Stage::byPlayer(const std::function<void()>& input) {
+void Stage::byPlayer(const std::function<void()>& input, bool key) {
   const bool outer = playerActs;
   playerActs = true;
+  if (key) touches.keyPressed();
   input();
   sweep();
   playerActs = outer;
@@ -153,11 +154,11 @@ void Stage::wheel(Point at, double distance) {
 }
 
 void Stage::type(std::string_view text) {
-  byPlayer([&] { offerFromTop([&](Clip& clip) { return clip.typed(text); }); });
+  byPlayer([&] { offerFromTop([&](Clip& clip) { return clip.typed(text); }); }, /*key=*/true);
 }
 
 void Stage::key(Key key) {
-  byPlayer([&] { offerFromTop([key](Clip& clip) { return clip.keyed(key); }); });
+  byPlayer([&] { offerFromTop([key](Clip& clip) { return clip.keyed(key); }); }, /*key=*/true);
 }
 
 void Stage::offerFromTop(const std::function<bool(Clip&)>& takes) {

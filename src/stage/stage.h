@@ -29,8 +29,8 @@ class Stage {
   void key(Key key);
 
   // Runs what the player's own input does. What changes then, the player has asked for; what changes at any
-  // other event (a clock, a reply) appears by itself.
-  void byPlayer(const std::function<void()>& input);
+  // other event (a clock, a reply) appears by itself. A key shows that the player has seen the screen.
+  void byPlayer(const std::function<void()>& input, bool key = false);
   // Destroys the clips that were removed, and lets go of a touch whose screen has gone; called when an event
   // has ended.
   void sweep();

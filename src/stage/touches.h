@@ -24,6 +24,8 @@ class Touches {
   // After every event: notes a change of what is seen, and cancels a touch whose screen has been covered or
   // replaced. `byPlayer` tells whether the player's own input made the event.
   void settle(double nowMs, bool byPlayer);
+  // A key is aimed at what the player sees, so a screen that appeared by itself has been seen.
+  void keyPressed() { quietUntilMs = 0; }
   bool overButton() const { return hovered && hovered->hasTouchHandler(); }
   // How long a finger must wait before a tap at this spot acts on the screen that it sees.
   double untilHeard(Point spot, double nowMs) const;

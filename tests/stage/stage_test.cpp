@@ -301,6 +301,18 @@ TEST_F(StageTest, AScreenThatAppearsByItselfTakesNoTouchBeganBeforeItNorTapsInIt
   EXPECT_THAT(log, ElementsAre("sent"));
 }
 
+TEST_F(StageTest, AKeyShowsThatTheScreenThatAppearedHasBeenSeen) {
+  stage.root().add("clock").after(100, [&] {
+    stage.root().add<Backdrop>("ground", Color{0});
+    addListener("btnOpen", {0, 0, 100, 50});
+  });
+  stage.advance(150);
+  ASSERT_GT(stage.untilHeard({50, 25}), 0);
+  stage.key(Key::back);
+  tap({50, 25});
+  EXPECT_THAT(log, ElementsAre("btnOpen over", "btnOpen up", "btnOpen tap", "btnOpen out"));
+}
+
 TEST_F(StageTest, FastTapsWithinOneScreenAreNeverDropped) {
   int taps = 0;
   stage.root().add("key", {0, 0, 40, 40}).onTap([&] { ++taps; });
