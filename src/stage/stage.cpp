@@ -89,18 +89,27 @@ void Stage::collectVisible(const Clip& clip, std::vector<Clip*>& clips) {
   }
 }
 
+// Every frame asks twice, so the clips are not gathered into a list first.
+void Stage::forEachCover(const Clip& clip, const std::function<void(const Clip&, Color)>& visit) {
+  for (const auto& child : clip.owned) {
+    if (child->absent()) continue;
+    if (const auto cover = child->coversStage()) visit(*child, *cover);
+    forEachCover(*child, visit);
+  }
+}
+
 Color Stage::backdrop() const {
   Color margins;
-  for (const Clip* clip : visibleClips())
-    if (const auto cover = clip->coversStage()) margins = margins.mixed(*cover, cover->alpha);
+  forEachCover(rootClip, [&](const Clip&, Color cover) { margins = margins.mixed(cover, cover.alpha); });
   return margins;
 }
 
 void Stage::draw(Canvas& canvas) {
   sweep();
   Frame frame{canvas, nullptr};
-  for (const Clip* clip : visibleClips())
-    if (const auto cover = clip->coversStage(); cover && cover->alpha >= 1) frame.hiddenBelow = clip;
+  forEachCover(rootClip, [&](const Clip& clip, Color cover) {
+    if (cover.alpha >= 1) frame.hiddenBelow = &clip;
+  });
   draw(rootClip, frame, {}, 1, stageArea);
   rootClip.dirty = false;
 }

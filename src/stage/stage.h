@@ -47,6 +47,8 @@ class Stage {
   static void sweep(Clip& clip);
   static void collectTasks(const Clip& clip, std::vector<Scheduled>& tasks);
   static void collectVisible(const Clip& clip, std::vector<Clip*>& clips);
+  // The visible clips that cover the stage, with their colours, in drawing order.
+  static void forEachCover(const Clip& clip, const std::function<void(const Clip&, Color)>& visit);
   static void run(const std::vector<Scheduled>& tasks, double elapsedMs);
 
   std::vector<Scheduled> tasks() const;
