@@ -63,7 +63,8 @@ WebImage::~WebImage() { js_dropImage(id); }
 double WebFonts::width(std::string_view text, Font font, double size) {
   double sum = 0;
   for (const char32_t character : decodeUtf8(text)) {
-    const auto [entry, isNew] = advances.try_emplace({font, character});
+    const auto [entry, isNew] =
+        advances.try_emplace(std::uint64_t{static_cast<std::uint32_t>(font)} << 32 | character);
     if (isNew) {
       const auto drawn = shown(font, character);
       entry->second = drawn ? js_advance(*drawn, font, textSize) / textSize : 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/canvas.h"
@@ -23,7 +23,8 @@ class WebFonts : public Fonts {
   double width(std::string_view text, Font font, double size) override;
 
  private:
-  std::map<std::pair<Font, char32_t>, double> advances;  // at size 1
+  // At size 1, under the font and the character. Every frame measures every text, a letter at a time.
+  std::unordered_map<std::uint64_t, double> advances;
 };
 
 // One frame on the page's canvas, from construction to destruction.
