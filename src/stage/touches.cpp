@@ -117,10 +117,15 @@ void Touches::settle(double nowMs, bool byPlayer) {
   cancel();
 }
 
+// Asked after every event, so kept until anything in the tree changes.
 Touches::Scene Touches::scene() const {
-  Clip* cover = nullptr;
-  findCover(root, cover);
-  return {cover ? Ref<>(*cover) : Ref<>(), root.screensEntered};
+  if (sceneAt != Clip::changes || lastScene.screens != root.screensEntered) {
+    Clip* cover = nullptr;
+    findCover(root, cover);
+    lastScene = {cover ? Ref<>(*cover) : Ref<>(), root.screensEntered};
+    sceneAt = Clip::changes;
+  }
+  return lastScene;
 }
 
 std::vector<Ref<>> Touches::covers() const {

@@ -87,7 +87,9 @@ class Touches {
   std::optional<Change> lastChange;
   Scene seen;                     // as of the last event
   std::vector<Ref<>> coversSeen;  // every cover that showed after the last event
-  double quietUntilMs = 0;        // a screen that appeared by itself takes no tap before this
+  mutable Scene lastScene;
+  mutable std::uint64_t sceneAt = 0;  // the tree's count of changes when `lastScene` was found
+  double quietUntilMs = 0;            // a screen that appeared by itself takes no tap before this
 };
 
 }  // namespace verbolina
