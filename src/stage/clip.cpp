@@ -130,6 +130,7 @@ bool Clip::hasTouchHandler() const {
 }
 
 Timer Clip::every(double ms, Action action, int times) {
+  ++tasksMade;
   return Timer(tasks.emplace_back(std::make_shared<Task>(Task{ms, ms, times, std::move(action)})));
 }
 

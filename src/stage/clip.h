@@ -213,6 +213,8 @@ class Clip {
   // A walk of the tree asks every clip where it lies on the stage, and each would ask all its owners again.
   // So the answer is kept until anything changes anywhere.
   static inline std::uint64_t changes = 1;
+  // Every timer or tween made, anywhere, so that the stage knows when its list of them is out of date.
+  static inline std::uint64_t tasksMade = 0;
   mutable std::uint64_t stageTransformAt = 0;
   mutable Transform stageTransform;
 };

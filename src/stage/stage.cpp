@@ -22,7 +22,8 @@ void Stage::advance(double elapsedMs) {
   do {
     const std::vector<Scheduled> waiting = tasks();
     double slice = left;
-    for (const Scheduled& each : waiting) slice = std::min(slice, std::max(each.task->leftMs, 0.0));
+    for (const Scheduled& each : waiting)
+      if (each.task->runs != 0) slice = std::min(slice, std::max(each.task->leftMs, 0.0));
     left -= slice;
     run(waiting, slice);
     sweep();
@@ -48,16 +49,21 @@ void Stage::run(const std::vector<Scheduled>& tasks, double elapsedMs) {
 std::optional<double> Stage::idleFor() const {
   std::optional<double> idle;
   for (const Scheduled& each : tasks()) {
+    if (each.task->runs == 0) continue;
     const double wait = each.task->progress ? 0 : each.task->leftMs;
     idle = std::min(idle.value_or(wait), wait);
   }
   return idle;
 }
 
-std::vector<Stage::Scheduled> Stage::tasks() const {
-  std::vector<Scheduled> all;
-  collectTasks(rootClip, all);
-  return all;
+const std::vector<Stage::Scheduled>& Stage::tasks() const {
+  const std::pair now{Clip::changes, Clip::tasksMade};
+  if (scheduledAt != now) {
+    scheduled.clear();
+    collectTasks(rootClip, scheduled);
+    scheduledAt = now;
+  }
+  return scheduled;
 }
 
 void Stage::collectTasks(const Clip& clip, std::vector<Scheduled>& tasks) {
@@ -89,27 +95,34 @@ void Stage::collectVisible(const Clip& clip, std::vector<Clip*>& clips) {
   }
 }
 
-// Every frame asks twice, so the clips are not gathered into a list first.
-void Stage::forEachCover(const Clip& clip, const std::function<void(const Clip&, Color)>& visit) {
+void Stage::collectCovers(const Clip& clip, std::vector<std::pair<const Clip*, Color>>& covers) {
   for (const auto& child : clip.owned) {
     if (child->absent()) continue;
-    if (const auto cover = child->coversStage()) visit(*child, *cover);
-    forEachCover(*child, visit);
+    if (const auto cover = child->coversStage()) covers.emplace_back(child.get(), *cover);
+    collectCovers(*child, covers);
   }
+}
+
+const std::vector<std::pair<const Clip*, Color>>& Stage::covers() const {
+  if (coversAt != Clip::changes) {
+    coverList.clear();
+    collectCovers(rootClip, coverList);
+    coversAt = Clip::changes;
+  }
+  return coverList;
 }
 
 Color Stage::backdrop() const {
   Color margins;
-  forEachCover(rootClip, [&](const Clip&, Color cover) { margins = margins.mixed(cover, cover.alpha); });
+  for (const auto& [clip, cover] : covers()) margins = margins.mixed(cover, cover.alpha);
   return margins;
 }
 
 void Stage::draw(Canvas& canvas) {
   sweep();
   Frame frame{canvas, nullptr};
-  forEachCover(rootClip, [&](const Clip& clip, Color cover) {
-    if (cover.alpha >= 1) frame.hiddenBelow = &clip;
-  });
+  for (const auto& [clip, cover] : covers())
+    if (cover.alpha >= 1) frame.hiddenBelow = clip;
   draw(rootClip, frame, {}, 1, stageArea);
   rootClip.dirty = false;
 }
@@ -152,7 +165,9 @@ void Stage::byPlayer(const std::function<void()>& input, bool key) {
 }
 
 void Stage::sweep() {
-  sweep(rootClip);
+  // Only a change removes a clip. Tasks that ended meanwhile are skipped until the next walk drops them.
+  const std::pair now{Clip::changes, Clip::tasksMade};
+  if (std::exchange(sweptAt, now) != now) sweep(rootClip);
   touches.settle(clockMs, playerActs);
 }
 

@@ -47,11 +47,14 @@ class Stage {
   static void sweep(Clip& clip);
   static void collectTasks(const Clip& clip, std::vector<Scheduled>& tasks);
   static void collectVisible(const Clip& clip, std::vector<Clip*>& clips);
-  // The visible clips that cover the stage, with their colours, in drawing order.
-  static void forEachCover(const Clip& clip, const std::function<void(const Clip&, Color)>& visit);
+  static void collectCovers(const Clip& clip, std::vector<std::pair<const Clip*, Color>>& covers);
   static void run(const std::vector<Scheduled>& tasks, double elapsedMs);
 
-  std::vector<Scheduled> tasks() const;
+  // Every frame asks several times, and walking a crowded tree is slow on a phone; so the list is kept until
+  // the tree changes or a task is made. Tasks that have ended since are in it, and are skipped.
+  const std::vector<Scheduled>& tasks() const;
+  // The visible clips that cover the stage, with their colours, in drawing order; kept, as the tasks are.
+  const std::vector<std::pair<const Clip*, Color>>& covers() const;
   std::vector<Clip*> visibleClips() const;
   void offerFromTop(const std::function<bool(Clip&)>& takes);
   void draw(Clip& clip, Frame& frame, const Transform& parent, double parentAlpha, Rect window);
@@ -61,6 +64,11 @@ class Stage {
   double clockMs = 0;  // all the time that the app has been told of, for telling a double tap
   bool playerActs = false;
   Touches touches{rootClip};
+  mutable std::vector<Scheduled> scheduled;
+  mutable std::pair<std::uint64_t, std::uint64_t> scheduledAt;  // the tree's changes and tasks made then
+  std::pair<std::uint64_t, std::uint64_t> sweptAt;
+  mutable std::vector<std::pair<const Clip*, Color>> coverList;
+  mutable std::uint64_t coversAt = 0;
 };
 
 }  // namespace verbolina
