@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_map>
 
 #include "platform/glyphs.h"
 #include "platform/utf8.h"
@@ -18,8 +20,9 @@ void js_stroke(double width, bool roundEnds, std::uint32_t rgb, double alpha);
 void js_pushMask();
 void js_popMask();
 double js_advance(char32_t character, Font font, double size);
-void js_drawText(const char* text, std::size_t bytes, Font font, double size, std::uint32_t rgb,
-                 double alpha);
+void js_keepText(int id, const char* text, std::size_t bytes);
+void js_forgetTexts();
+void js_drawText(int id, Font font, double size, std::uint32_t rgb, double alpha);
 void js_drawImage(int id, double x, double y, double width, double height, double alpha);
 void js_dropImage(int id);
 }
@@ -54,6 +57,30 @@ std::optional<char32_t> shown(Font font, char32_t character) {
 // A mask on whole pixels needs no smoothing, which every shape under it would pay for.
 Rect onWholePixels(Rect rect) {
   return {std::round(rect.x), std::round(rect.y), std::round(rect.width), std::round(rect.height)};
+}
+
+// The number under which the page keeps a line as it is drawn in `font`. Every frame draws the same lines
+// again, and passing each anew, a letter at a time, cost more than drawing it.
+int keptText(std::string_view text, Font font) {
+  // Far more than a screen shows; a clock or a score makes new lines for as long as the app runs.
+  constexpr std::size_t most = 4096;
+  static std::unordered_map<std::string, int> kept;
+  std::string key(1, static_cast<char>(font));
+  key += text;
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= most) {
+    kept.clear();
+    js_forgetTexts();
+  }
+  std::u32string drawn;
+  for (const char32_t character : decodeUtf8(text)) {
+    if (const auto each = shown(font, character)) drawn += *each;
+  }
+  const std::string line = encodeUtf8(drawn);
+  const int id = static_cast<int>(kept.size());
+  js_keepText(id, line.data(), line.size());
+  kept.emplace(std::move(key), id);
+  return id;
 }
 
 }  // namespace
@@ -146,12 +173,7 @@ void WebCanvas::drawText(std::string_view text, Point start, Font font, double s
   blank.reset();
   transformPassed = false;
   pass(toPixels * Transform{size / textSize, 0, 0, size / textSize, start.x, start.y});
-  std::u32string drawn;
-  for (const char32_t character : decodeUtf8(text)) {
-    if (const auto each = shown(font, character)) drawn += *each;
-  }
-  const std::string line = encodeUtf8(drawn);
-  js_drawText(line.data(), line.size(), font, textSize, color.rgb, color.alpha);
+  js_drawText(keptText(text, font), font, textSize, color.rgb, color.alpha);
 }
 
 void WebCanvas::drawImage(const Image& image, Rect rect, double alpha) {

@@ -3,6 +3,8 @@ const LibraryCanvas = {
   $Painter: {
     context: null,
     images: {},
+    // The lines of text, under their numbers.
+    texts: [],
     // In the order of `Font`.
     families: ['verbolina-plain', 'verbolina-bold', 'verbolina-icons'],
     // What the context was last given. It would parse the same font or colour all over again.
@@ -85,10 +87,18 @@ const LibraryCanvas = {
     return Painter.context.measureText(String.fromCodePoint(character)).width;
   },
 
-  js_drawText: function (text, bytes, font, size, rgb, alpha) {
+  js_keepText: function (id, text, bytes) {
+    Painter.texts[id] = UTF8ToString(text, bytes);
+  },
+
+  js_forgetTexts: function () {
+    Painter.texts = [];
+  },
+
+  js_drawText: function (id, font, size, rgb, alpha) {
     Painter.useFont(font, size);
     Painter.useColor('fillStyle', rgb, alpha);
-    Painter.context.fillText(UTF8ToString(text, bytes), 0, 0);
+    Painter.context.fillText(Painter.texts[id], 0, 0);
   },
 
   js_drawImage: function (id, x, y, width, height, alpha) {
