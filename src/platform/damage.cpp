@@ -54,20 +54,26 @@ bool reaches(Rect box, std::span<const Rect> region) {
 
 // Calls that both frames make in the same order paint the same pixels; every other call is damage.
 std::vector<Rect> Damage::finishFrame() {
+  // Most of a frame is most often the last one's, from the start: those calls match themselves, unsorted.
+  const auto [same, sameBefore] =
+      std::mismatch(now.calls.begin(), now.calls.end(), before.calls.begin(), before.calls.end(),
+                    [](const Call& a, const Call& b) { return a.hash == b.hash; });
+  std::size_t next = static_cast<std::size_t>(sameBefore - before.calls.begin());
+
   std::vector<std::pair<Hash, std::size_t>> earlier;
-  earlier.reserve(before.calls.size());
-  for (const Call& call : before.calls) earlier.emplace_back(call.hash, earlier.size());
+  earlier.reserve(before.calls.size() - next);
+  for (std::size_t index = next; index < before.calls.size(); ++index)
+    earlier.emplace_back(before.calls[index].hash, index);
   std::sort(earlier.begin(), earlier.end());
 
   std::vector<Rect> damage;
-  std::size_t next = 0;
   const auto skipTo = [&](std::size_t index) {
     for (; next < index; ++next) gather(damage, before.calls[next].box);
   };
-  for (const Call& call : now.calls) {
-    const auto match = std::lower_bound(earlier.begin(), earlier.end(), std::pair(call.hash, next));
-    if (match == earlier.end() || match->first != call.hash) {
-      gather(damage, call.box);
+  for (auto call = same; call != now.calls.end(); ++call) {
+    const auto match = std::lower_bound(earlier.begin(), earlier.end(), std::pair(call->hash, next));
+    if (match == earlier.end() || match->first != call->hash) {
+      gather(damage, call->box);
     } else {
       skipTo(match->second);
       ++next;
