@@ -35,22 +35,9 @@ void Touches::handle(PointerEvent event, double nowMs) {
 
   at = event.at;
   hover();
-  if (event.kind == Kind::down) {
-    sceneAtDown = scene();
-    controlsAtDown = controlsNear(at);
-    press();
-    changedByDown = !samePaths(controlsNear(at), controlsAtDown);
-  }
+  if (event.kind == Kind::down) press();
   if (event.kind == Kind::move) send(pressed, Clip::Touch::drag);
-  // Every press of a control counts, as what it starts may change the screen only later, such as a panel
-  // that slides away.
-  if (event.kind == Kind::up && down) {
-    const bool onControl = pressed && pressed->hasTouchHandler();
-    Controls before = controlsNear(at);
-    lift();
-    if (onControl || changedByDown)
-      changed(at, nowMs, sceneAtDown, changedByDown ? controlsAtDown : std::move(before));
-  }
+  if (event.kind == Kind::up && down) lift(nowMs);
   if (event.kind == Kind::up && event.finger) leave();
 }
 
@@ -120,9 +107,8 @@ void Touches::settle(double nowMs, bool byPlayer) {
 // Asked after every event, so kept until anything in the tree changes.
 Touches::Scene Touches::scene() const {
   if (sceneAt != Clip::changes || lastScene.screens != root.screensEntered) {
-    Clip* cover = nullptr;
-    findCover(root, cover);
-    lastScene = {cover ? Ref<>(*cover) : Ref<>(), root.screensEntered};
+    const std::vector<Ref<>> all = covers();
+    lastScene = {all.empty() ? Ref<>() : all.back(), root.screensEntered};
     sceneAt = Clip::changes;
   }
   return lastScene;
@@ -144,14 +130,6 @@ std::vector<Ref<>> Touches::covers() const {
 bool Touches::among(const std::vector<Ref<>>& covers, const Clip* clip) {
   return clip && std::any_of(covers.begin(), covers.end(),
                              [clip](const Ref<>& cover) { return cover.get() == clip; });
-}
-
-void Touches::findCover(Clip& clip, Clip*& cover) {
-  for (const auto& child : clip.owned) {
-    if (child->absent()) continue;
-    if (child->coversStage()) cover = child.get();
-    findCover(*child, cover);
-  }
 }
 
 Clip* Touches::hitTest(Clip& clip, Point inParent) {
@@ -201,18 +179,26 @@ void Touches::hover() {
 
 void Touches::press() {
   down = true;
+  sceneAtDown = scene();
+  controlsAtDown = controlsNear(at);
   pressed = hovered;
   taken = pressed && pressed->handler(Clip::Touch::down);
   if (pressed) pressed->showPressed(true);
   send(pressed, Clip::Touch::down);
+  changedByDown = !samePaths(controlsNear(at), controlsAtDown);
 }
 
-void Touches::lift() {
+// Every press of a control counts, as what it starts may change the screen only later, such as a panel that
+// slides away.
+void Touches::lift(double nowMs) {
+  const bool onControl = pressed && pressed->hasTouchHandler();
+  Controls before = changedByDown ? controlsAtDown : controlsNear(at);
   const bool sameClip = pressed && pressed.get() == hovered.get();
   end(Clip::Touch::release);
   // Otherwise the finger that opens a dialog would go on to press the button that appears beneath it.
   if (sameClip || !taken) send(hovered, Clip::Touch::up);
   if (sameClip) send(hovered, Clip::Touch::tap);
+  if (onControl || changedByDown) changed(at, nowMs, sceneAtDown, std::move(before));
 }
 
 void Touches::end(Clip::Touch how) {

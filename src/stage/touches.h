@@ -56,7 +56,6 @@ class Touches {
   };
 
   static Clip* hitTest(Clip& clip, Point inParent);
-  static void findCover(Clip& clip, Clip*& cover);
   static std::string pathOf(const Clip* clip);
   static const Control* pressedAt(const Controls& controls, Point spot);
   static bool samePaths(const Controls& a, const Controls& b);
@@ -69,7 +68,7 @@ class Touches {
 
   void hover();
   void press();
-  void lift();
+  void lift(double nowMs);
   void end(Clip::Touch how);
   void leave();
   void send(const Ref<>& clip, Clip::Touch touch) const;
