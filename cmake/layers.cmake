@@ -16,9 +16,16 @@ function(layer target folder)
     file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
   endforeach()
 
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${root})
-  target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${root})
+    target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+  else()
+    # Headers alone, such as what only the tile games share.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${root})
+    target_link_libraries(${target} INTERFACE ${arg_USES} ${arg_HIDES})
+  endif()
 endfunction()
 
 # A header-only library, reached through a link: the browser's compiler must not see /usr/include itself.

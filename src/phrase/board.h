@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tiles/letters.h"
+#include "kit/letters.h"
 
 namespace verbolina::phrase {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/services.h"
+#include "kit/found_words_panel.h"
 #include "phrase/board_view.h"
 #include "phrase/round.h"
-#include "tiles/found_words_panel.h"
 
 // What the five games' menus, help and results have in common.
 namespace verbolina::phrase {

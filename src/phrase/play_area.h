@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/shell.h"
 #include "phrase/board_view.h"
 #include "phrase/scoreboard.h"
-#include "tiles/shell.h"
 
 namespace verbolina::phrase {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/word_list.h"
-#include "tiles/check_word.h"
+#include "kit/check_word.h"
 
 namespace verbolina::phrase {
 

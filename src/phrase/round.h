@@ -2,9 +2,9 @@
 
 #include "common/obscured_number.h"
 #include "common/record.h"
+#include "kit/found_words.h"
 #include "phrase/board.h"
 #include "phrase/referee.h"
-#include "tiles/found_words.h"
 
 namespace verbolina::phrase {
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/text.h"
-#include "tiles/dictionary.h"
+#include "kit/dictionary.h"
 
 namespace verbolina {
 namespace {

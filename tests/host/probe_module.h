@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/shell.h"
 #include "player/player.h"
-#include "tiles/shell.h"
 
 namespace verbolina {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/comma_word_list.h"
 #include "phrase/board_of.h"
-#include "tiles/comma_word_list.h"
 
 namespace verbolina::phrase {
 namespace {

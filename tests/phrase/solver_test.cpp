@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "dictionary/built_dictionary.h"
+#include "kit/comma_word_list.h"
 #include "phrase/board_of.h"
 #include "phrase/deal.h"
 #include "phrase/trail.h"
-#include "tiles/comma_word_list.h"
 
 namespace verbolina::phrase {
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "kit/dictionary.h"
 #include "platform/native/assets.h"
-#include "tiles/dictionary.h"
 
 // The real dictionary, for tests and benchmarks that link `built_dictionary`.
 namespace verbolina {

@@ -8,9 +8,9 @@
 #include <unordered_set>
 
 #include "common/text.h"
+#include "kit/check_word.h"
+#include "kit/dictionary_file.h"
 #include "platform/utf8.h"
-#include "tiles/check_word.h"
-#include "tiles/dictionary_file.h"
 
 namespace verbolina {
 namespace {

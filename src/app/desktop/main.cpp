@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "common/command_line.h"
+#include "kit/dictionary.h"
 #include "platform/cairo/image.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/event_loop.h"
@@ -10,7 +11,6 @@
 #include "platform/sqlite/data_dir.h"
 #include "platform/sqlite/sqlite_storage.h"
 #include "service/local_service.h"
-#include "tiles/dictionary.h"
 
 using namespace verbolina;
 

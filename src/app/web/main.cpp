@@ -3,8 +3,8 @@
 #include <random>
 
 #include "app/app.h"
+#include "kit/dictionary.h"
 #include "platform/web/browser.h"
-#include "tiles/dictionary.h"
 
 using namespace verbolina;
 

@@ -1,9 +1,9 @@
 #include "phrase/g1/play.h"
 
 #include "common/text.h"
+#include "kit/dialogs.h"
 #include "phrase/g1/shell.h"
 #include "phrase/g1/widgets.h"
-#include "tiles/dialogs.h"
 #include "ui/effects.h"
 
 namespace verbolina::g1 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/explosion.h"
 #include "phrase/g1/rules.h"
 #include "phrase/play_area.h"
-#include "tiles/explosion.h"
 
 namespace verbolina::g1 {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "kit/music_switch.h"
+#include "kit/results.h"
 #include "phrase/deal.h"
 #include "phrase/g1/widgets.h"
 #include "promo/link_row.h"
-#include "tiles/music_switch.h"
-#include "tiles/results.h"
 #include "ui/effects.h"
 
 namespace verbolina::g1 {

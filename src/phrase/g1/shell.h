@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/countdown.h"
+#include "kit/shell.h"
 #include "phrase/g1/play.h"
-#include "tiles/countdown.h"
-#include "tiles/shell.h"
 
 namespace verbolina::g1 {
 

@@ -1,11 +1,11 @@
 #include "phrase/g12/shell.h"
 
+#include "kit/dialogs.h"
+#include "kit/results.h"
 #include "phrase/fixed_boards.h"
 #include "phrase/g12/play.h"
 #include "phrase/pages.h"
 #include "promo/link_row.h"
-#include "tiles/dialogs.h"
-#include "tiles/results.h"
 
 namespace verbolina::g12 {
 namespace {

@@ -1,7 +1,7 @@
 #include "phrase/g13/play.h"
 
+#include "kit/time_text.h"
 #include "phrase/g13/shell.h"
-#include "tiles/time_text.h"
 #include "ui/effects.h"
 
 namespace verbolina::g13 {

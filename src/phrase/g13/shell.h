@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles/shell.h"
+#include "kit/shell.h"
 
 namespace verbolina::g13 {
 

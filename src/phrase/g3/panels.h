@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/dialogs.h"
 #include "phrase/g3/art.h"
-#include "tiles/dialogs.h"
 
 namespace verbolina::g3 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/shell.h"
 #include "phrase/g3/art.h"
 #include "phrase/g3/rules.h"
-#include "tiles/shell.h"
 
 namespace verbolina::g3 {
 

@@ -1,7 +1,7 @@
 #include "phrase/g4/play.h"
 
+#include "kit/dialogs.h"
 #include "phrase/g4/shell.h"
-#include "tiles/dialogs.h"
 #include "ui/effects.h"
 
 namespace verbolina::g4 {

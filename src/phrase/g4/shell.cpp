@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "kit/results.h"
 #include "phrase/fixed_boards.h"
 #include "phrase/g4/play.h"
 #include "phrase/pages.h"
-#include "tiles/results.h"
 #include "ui/effects.h"
 
 namespace verbolina::g4 {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "kit/countdown.h"
 #include "phrase/g5/shell.h"
-#include "tiles/countdown.h"
 #include "ui/column.h"
 #include "ui/effects.h"
 

@@ -1,9 +1,9 @@
 #include "phrase/g5/shell.h"
 
+#include "kit/results.h"
 #include "phrase/g5/mode_help.h"
 #include "phrase/g5/play.h"
 #include "promo/link_row.h"
-#include "tiles/results.h"
 
 namespace verbolina::g5 {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/shell.h"
 #include "phrase/g5/rules.h"
-#include "tiles/shell.h"
 
 namespace verbolina::g5 {
 

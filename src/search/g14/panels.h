@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles/level_end_panel.h"
+#include "kit/level_end_panel.h"
 #include "ui/effects.h"
 
 namespace verbolina::g14 {

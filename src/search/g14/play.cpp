@@ -1,8 +1,8 @@
 #include "search/g14/play.h"
 
 #include "common/text.h"
+#include "kit/resume_page.h"
 #include "search/g14/shell.h"
-#include "tiles/resume_page.h"
 
 namespace verbolina::g14 {
 namespace {

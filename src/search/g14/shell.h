@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/score_hand_off.h"
+#include "kit/shell.h"
 #include "search/g14/rules.h"
-#include "tiles/score_hand_off.h"
-#include "tiles/shell.h"
 
 namespace verbolina::g14 {
 

@@ -1,9 +1,9 @@
 #include "search/g15/play.h"
 
 #include "common/text.h"
+#include "kit/resume_page.h"
+#include "kit/time_text.h"
 #include "search/g15/shell.h"
-#include "tiles/resume_page.h"
-#include "tiles/time_text.h"
 #include "ui/effects.h"
 
 namespace verbolina::g15 {

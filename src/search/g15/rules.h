@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "kit/score_hand_off.h"
 #include "search/g15/topics.h"
-#include "tiles/score_hand_off.h"
 
 namespace verbolina::g15 {
 

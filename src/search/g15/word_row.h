@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles/tile_tray.h"
+#include "kit/tile_tray.h"
 
 namespace verbolina::g15 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kit/wallpaper.h"
 #include "search/board/word_columns.h"
 #include "search/board/word_search_board.h"
 #include "search/g16/rules.h"
-#include "tiles/wallpaper.h"
 
 namespace verbolina::g16 {
 

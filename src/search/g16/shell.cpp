@@ -1,8 +1,8 @@
 #include "search/g16/shell.h"
 
+#include "kit/score_hand_off.h"
 #include "search/board/still.h"
 #include "search/g16/play.h"
-#include "tiles/score_hand_off.h"
 #include "ui/column.h"
 
 namespace verbolina::g16 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/shell.h"
 #include "search/board/word_search_board.h"
 #include "search/g16/rules.h"
-#include "tiles/shell.h"
 
 namespace verbolina::g16 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles/wallpaper.h"
+#include "kit/wallpaper.h"
 #include "ui/column.h"
 
 namespace verbolina::g7 {

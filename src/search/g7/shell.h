@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tiles/shell.h"
-#include "tiles/wallpaper.h"
+#include "kit/shell.h"
+#include "kit/wallpaper.h"
 
 namespace verbolina::g7 {
 

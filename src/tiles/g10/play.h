@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles/dialogs.h"
+#include "kit/dialogs.h"
 #include "tiles/g10/pieces.h"
 
 namespace verbolina::g10 {

@@ -1,8 +1,8 @@
 #include "tiles/g10/shell.h"
 
+#include "kit/results.h"
 #include "promo/link_row.h"
 #include "tiles/g10/play.h"
-#include "tiles/results.h"
 
 namespace verbolina::g10 {
 namespace {

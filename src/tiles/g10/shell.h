@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/shell.h"
 #include "tiles/g10/help.h"
 #include "tiles/g10/pieces.h"
-#include "tiles/shell.h"
 
 namespace verbolina::g10 {
 

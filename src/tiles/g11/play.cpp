@@ -1,7 +1,7 @@
 #include "tiles/g11/play.h"
 
 #include "common/text.h"
-#include "tiles/dialogs.h"
+#include "kit/dialogs.h"
 #include "tiles/g11/shell.h"
 #include "ui/effects.h"
 

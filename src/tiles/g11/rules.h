@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/word_list.h"
-#include "tiles/found_words.h"
-#include "tiles/letters.h"
+#include "kit/found_words.h"
+#include "kit/letters.h"
 
 namespace verbolina::g11 {
 

@@ -1,11 +1,11 @@
 #include "tiles/g11/shell.h"
 
 #include "common/text.h"
+#include "kit/found_words_panel.h"
+#include "kit/results.h"
 #include "promo/link_row.h"
 #include "promo/overlays.h"
-#include "tiles/found_words_panel.h"
 #include "tiles/g11/play.h"
-#include "tiles/results.h"
 
 namespace verbolina::g11 {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/shell.h"
 #include "tiles/g11/modes.h"
-#include "tiles/shell.h"
 
 namespace verbolina::g11 {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "tiles/explosion.h"
+#include "kit/explosion.h"
 #include "tiles/g2/rules.h"
 
 namespace verbolina::g2 {

@@ -1,7 +1,7 @@
 #include "tiles/g2/overlay.h"
 
-#include "tiles/dialogs.h"
-#include "tiles/found_words_panel.h"
+#include "kit/dialogs.h"
+#include "kit/found_words_panel.h"
 #include "tiles/g2/help.h"
 #include "tiles/g2/shell.h"
 

@@ -2,10 +2,10 @@
 
 #include <numbers>
 
+#include "kit/results.h"
 #include "tiles/g2/help.h"
 #include "tiles/g2/mode_looks.h"
 #include "tiles/g2/shell.h"
-#include "tiles/results.h"
 
 namespace verbolina::g2 {
 namespace {

@@ -1,6 +1,6 @@
 #include "tiles/g2/play.h"
 
-#include "tiles/dialogs.h"
+#include "kit/dialogs.h"
 #include "tiles/g2/mode_looks.h"
 #include "tiles/g2/shell.h"
 

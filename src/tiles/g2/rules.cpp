@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tiles/check_word.h"
+#include "kit/check_word.h"
 
 namespace verbolina::g2 {
 namespace {

@@ -1,11 +1,11 @@
 #include "tiles/g2/shell.h"
 
 #include "common/text.h"
+#include "kit/found_words_panel.h"
+#include "kit/results.h"
 #include "promo/link_row.h"
-#include "tiles/found_words_panel.h"
 #include "tiles/g2/mode_looks.h"
 #include "tiles/g2/panels.h"
-#include "tiles/results.h"
 
 namespace verbolina::g2 {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kit/shell.h"
 #include "tiles/g2/overlay.h"
 #include "tiles/g2/play.h"
 #include "tiles/g2/saved_games.h"
-#include "tiles/shell.h"
 
 namespace verbolina::g2 {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "kit/time_text.h"
 #include "tiles/g6/panels.h"
 #include "tiles/g6/shell.h"
-#include "tiles/time_text.h"
 #include "ui/effects.h"
 
 namespace verbolina::g6 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles/explosion.h"
+#include "kit/explosion.h"
 #include "tiles/g6/board.h"
 #include "tiles/g6/scenery.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles/wallpaper.h"
+#include "kit/wallpaper.h"
 #include "ui/chrome.h"
 
 namespace verbolina::g6 {

@@ -1,9 +1,9 @@
 #include "tiles/g6/shell.h"
 
+#include "kit/music_switch.h"
+#include "kit/results.h"
 #include "promo/link_row.h"
 #include "tiles/g6/panels.h"
-#include "tiles/music_switch.h"
-#include "tiles/results.h"
 
 namespace verbolina::g6 {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/shell.h"
 #include "tiles/g6/play.h"
-#include "tiles/shell.h"
 
 namespace verbolina::g6 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/level_end_panel.h"
 #include "tiles/g8/cards.h"
-#include "tiles/level_end_panel.h"
 
 namespace verbolina::g8 {
 

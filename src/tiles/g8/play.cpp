@@ -1,8 +1,8 @@
 #include "tiles/g8/play.h"
 
+#include "kit/resume_page.h"
+#include "kit/time_text.h"
 #include "tiles/g8/shell.h"
-#include "tiles/resume_page.h"
-#include "tiles/time_text.h"
 #include "ui/effects.h"
 
 // A deal, from its set-up to its last word. What follows is in ending.cpp.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kit/dialogs.h"
+#include "kit/score_hand_off.h"
 #include "stage/screens.h"
-#include "tiles/dialogs.h"
 #include "tiles/g8/panels.h"
-#include "tiles/score_hand_off.h"
 
 namespace verbolina::g8 {
 

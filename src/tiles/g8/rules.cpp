@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/text.h"
-#include "tiles/check_word.h"
+#include "kit/check_word.h"
 
 namespace verbolina::g8 {
 namespace {

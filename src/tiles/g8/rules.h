@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/word_list.h"
-#include "tiles/letters.h"
+#include "kit/letters.h"
 
 namespace verbolina::g8 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tiles/countdown.h"
+#include "kit/countdown.h"
+#include "kit/tile_tray.h"
 #include "tiles/erase_mark.h"
 #include "tiles/g9/rules.h"
-#include "tiles/tile_tray.h"
 #include "ui/chrome.h"
 
 namespace verbolina::g9 {

@@ -1,7 +1,7 @@
 #include "tiles/g9/shell.h"
 
+#include "kit/results.h"
 #include "tiles/g9/play.h"
-#include "tiles/results.h"
 #include "ui/column.h"
 
 namespace verbolina::g9 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tiles/found_words.h"
-#include "tiles/shell.h"
+#include "kit/found_words.h"
+#include "kit/shell.h"
 
 namespace verbolina::g9 {
 

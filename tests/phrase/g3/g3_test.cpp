@@ -1,8 +1,8 @@
 #include "common/text.h"
+#include "kit/comma_word_list.h"
 #include "phrase/g3/art.h"
 #include "phrase/g3/rules.h"
 #include "phrase/word_game.h"
-#include "tiles/comma_word_list.h"
 
 namespace verbolina::g3 {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/text.h"
+#include "kit/comma_word_list.h"
 #include "player/player.h"
 #include "support/contrast.h"
-#include "tiles/comma_word_list.h"
 #include "tiles/g10/rules.h"
 
 namespace verbolina::g10 {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tiles/comma_word_list.h"
+#include "kit/comma_word_list.h"
 
 namespace verbolina::g11 {
 namespace {

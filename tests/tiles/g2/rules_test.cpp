@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/text.h"
-#include "tiles/comma_word_list.h"
+#include "kit/comma_word_list.h"
 
 namespace verbolina::g2 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "tiles/comma_word_list.h"
+#include "kit/comma_word_list.h"
 
 namespace verbolina::g8 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "kit/comma_word_list.h"
 #include "player/player.h"
-#include "tiles/comma_word_list.h"
 #include "tiles/g9/rules.h"
 
 namespace verbolina::g9 {

@@ -3,9 +3,9 @@
 #include "common/command_line.h"
 #include "common/text.h"
 #include "drive/commands.h"
+#include "kit/dictionary.h"
 #include "platform/native/assets.h"
 #include "platform/sqlite/data_dir.h"
-#include "tiles/dictionary.h"
 
 using namespace verbolina;
 

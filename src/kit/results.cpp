@@ -1,4 +1,4 @@
-#include "tiles/results.h"
+#include "kit/results.h"
 
 #include "ui/effects.h"
 

@@ -1,4 +1,4 @@
-#include "tiles/explosion.h"
+#include "kit/explosion.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tiles/letters.h"
+#include "kit/letters.h"
 
 #include <gtest/gtest.h>
 

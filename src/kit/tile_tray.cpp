@@ -1,4 +1,4 @@
-#include "tiles/tile_tray.h"
+#include "kit/tile_tray.h"
 
 #include <algorithm>
 

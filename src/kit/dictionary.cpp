@@ -1,10 +1,10 @@
-#include "tiles/dictionary.h"
+#include "kit/dictionary.h"
 
 #include <dawgdic/dictionary.h>
 
 #include <cstring>
 
-#include "tiles/dictionary_file.h"
+#include "kit/dictionary_file.h"
 
 namespace verbolina {
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "tiles/found_words.h"
-#include "tiles/score_hand_off.h"
-#include "tiles/time_text.h"
+#include "kit/found_words.h"
+#include "kit/score_hand_off.h"
+#include "kit/time_text.h"
 
 namespace verbolina {
 namespace {

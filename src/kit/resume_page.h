@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/catalog.h"
-#include "tiles/results.h"
+#include "kit/results.h"
 
 namespace verbolina {
 

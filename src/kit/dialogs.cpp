@@ -1,4 +1,4 @@
-#include "tiles/dialogs.h"
+#include "kit/dialogs.h"
 
 namespace verbolina {
 

@@ -1,4 +1,4 @@
-#include "tiles/level_end_panel.h"
+#include "kit/level_end_panel.h"
 
 #include "ui/effects.h"
 

@@ -1,4 +1,4 @@
-#include "tiles/dictionary_file.h"
+#include "kit/dictionary_file.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "tiles/dictionary.h"
+#include "kit/dictionary.h"
 
 #include <gmock/gmock.h>
 
 #include "common/text.h"
 #include "dictionary/built_dictionary.h"
-#include "tiles/comma_word_list.h"
+#include "kit/comma_word_list.h"
 
 namespace verbolina {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tiles/found_words.h"
+#include "kit/found_words.h"
 #include "ui/column.h"
 
 namespace verbolina {

@@ -1,4 +1,4 @@
-#include "tiles/shell.h"
+#include "kit/shell.h"
 
 namespace verbolina {
 

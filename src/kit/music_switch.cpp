@@ -1,4 +1,4 @@
-#include "tiles/music_switch.h"
+#include "kit/music_switch.h"
 
 namespace verbolina {
 

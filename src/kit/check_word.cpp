@@ -1,4 +1,4 @@
-#include "tiles/check_word.h"
+#include "kit/check_word.h"
 
 #include "common/text.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common/word_list.h"
-#include "tiles/check_word.h"
+#include "kit/check_word.h"
 
 namespace verbolina {
 

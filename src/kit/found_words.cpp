@@ -1,4 +1,4 @@
-#include "tiles/found_words.h"
+#include "kit/found_words.h"
 
 #include <algorithm>
 

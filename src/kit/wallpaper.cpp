@@ -1,4 +1,4 @@
-#include "tiles/wallpaper.h"
+#include "kit/wallpaper.h"
 
 #include "platform/utf8.h"
 

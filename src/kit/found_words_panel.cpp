@@ -1,4 +1,4 @@
-#include "tiles/found_words_panel.h"
+#include "kit/found_words_panel.h"
 
 #include <algorithm>
 

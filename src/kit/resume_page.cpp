@@ -1,4 +1,4 @@
-#include "tiles/resume_page.h"
+#include "kit/resume_page.h"
 
 namespace verbolina {
 

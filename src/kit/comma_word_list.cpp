@@ -1,4 +1,4 @@
-#include "tiles/comma_word_list.h"
+#include "kit/comma_word_list.h"
 
 namespace verbolina {
 

@@ -1,4 +1,4 @@
-#include "tiles/countdown.h"
+#include "kit/countdown.h"
 
 #include "ui/effects.h"
 #include "ui/tile.h"
