@@ -104,12 +104,12 @@ void G14Shell::addModeButton(int mode) {
 void G14Shell::howto() {
   Page& how = add<Page>("how", "JAK HRÁT");
   how.point(Icon::visibility, palette::pink,
-            "V MŘÍŽCE SE SKRÝVAJÍ SLOVA NA DANÉ TÉMA. POLÍČKA NAD NÍ PROZRADÍ, JAK JSOU DLOUHÁ. "
-            "V LEVELECH LEHKÉ ZNÁŠ PRVNÍ DVĚ PÍSMENA, V LEVELECH MEDIUM PRVNÍ.");
+            "V MŘÍŽCE SE SKRÝVAJÍ SLOVA NA DANÉ TÉMA. POLÍČKA NAD NÍ UKAZUJÍ JEJICH DÉLKU. "
+            "V LEHKÝCH LEVELECH ZNÁŠ PRVNÍ DVĚ PÍSMENA, V LEVELECH MEDIUM JEN PRVNÍ.");
   how.point(Icon::swipe, palette::blue,
-            "TÁHNI OD PRVNÍHO PÍSMENE K POSLEDNÍMU. SLOVA VEDOU VŠEMI OSMI SMĚRY.");
+            "TÁHNI PRSTEM OD PRVNÍHO PÍSMENE SLOVA K POSLEDNÍMU. SLOVA MOHOU VÉST VŠEMI OSMI SMĚRY.");
   how.point(Icon::timer, palette::green,
-            "BONUS ZAČÍNÁ NA 100 A KAŽDÉ DVĚ VTEŘINY O BOD KLESNE. SLOVO K NĚMU PŘIDÁ 25.");
+            "BONUS ZAČÍNÁ NA 100 A KAŽDÉ DVĚ VTEŘINY O BOD KLESNE. NALEZENÉ SLOVO K NĚMU PŘIDÁ 25.");
   how.point(Icon::lightbulb, palette::yellow, "NÁPOVĚDA UKÁŽE, KDE SLOVO ZAČÍNÁ. STOJÍ 15 BODŮ Z BONUSU.");
   how.point(Icon::save, palette::violet, "ZA LEVEL MÁŠ 50 BODŮ A ZBYTEK BONUSU. POSTUP SE UKLÁDÁ SÁM.");
 

@@ -89,7 +89,7 @@ void G11Shell::over() {
   const Rect wordsRow = layout::band(328, 60), countBox = layout::cell(wordsRow, 0, 2);
   addPanel(*this, countBox);
   add<TextField>("tf_count", countBox.inset(12, 0), {numbered("SLOVA: ", rules->a_words.count()), 19});
-  Button& btnW = add<Button>("btnW", layout::cell(wordsRow, 1, 2), {"SEZNAM", Icon::format_list_numbered});
+  Button& btnW = add<Button>("btnW", layout::cell(wordsRow, 1, 2), {"NALEZENÁ SLOVA", Icon::list});
 
   addCaption(*this, "", layout::band(406, 22), "HRÁT ZNOVU");
   for (int i = 1; i <= modeCount; ++i) addReplay(layout::cell(layout::band(434, 96), i - 1, modeCount), i);

@@ -221,8 +221,10 @@ TEST_F(Game, ListsTheBestTwentyOneWords) {
   }
   player.wait(120'000);
   player.back();
+  const std::string named = player.text("btnW.tf");
   player.tap("btnW");
   player.shot("g11-words");
+  EXPECT_EQ(player.text("mcWords.tf_heading"), named) << "the button names the list as its page does";
   EXPECT_EQ(split(player.text("tf_words"), '\n').size(), 21u);
   player.tap("mcWords.btnExit2");
   EXPECT_EQ(player.text("g11.tf_count"), "SLOVA: 22");
