@@ -2,11 +2,8 @@
 
 namespace verbolina {
 
-MusicSwitch::MusicSwitch(bool& music, double silentAlpha, Action switched, Rect box) : Button(box, {}) {
-  const auto show = [this, &music, silentAlpha] {
-    setIcon(music ? Icon::music_note : Icon::music_off);
-    setAlpha(music ? 1 : silentAlpha).setState(!music && silentAlpha == 1 ? 2 : 1);
-  };
+MusicSwitch::MusicSwitch(bool& music, SwitchOff off, Action switched, Rect box) : Button(box, {}) {
+  const auto show = [this, &music, off] { showSwitch(music, Icon::music_note, Icon::music_off, off); };
   onDown([&music, show, switched = std::move(switched)] {
     music = !music;
     show();

@@ -4,12 +4,12 @@
 
 namespace verbolina {
 
-// A button, by default beside the sound switch. While the music is off it dims to `silentAlpha`, or, if that
-// is 1, shows state 2.
+// A button, by default beside the sound switch, that shows by its icon whether the music is on, and shows
+// that it is off as `off` says.
 class MusicSwitch : public Button {
  public:
   // A press turns `music` over, and then runs `switched`.
-  MusicSwitch(bool& music, double silentAlpha, Action switched, Rect box = layout::topRight(1));
+  MusicSwitch(bool& music, SwitchOff off, Action switched, Rect box = layout::topRight(1));
 };
 
 }  // namespace verbolina

@@ -44,11 +44,7 @@ void Shell::setAudio(bool on) {
   if (btnMute) showSwitch();
 }
 
-void Shell::showSwitch() {
-  btnMute->setIcon(audio ? Icon::volume_up : Icon::volume_off);
-  btnMute->setAlpha(audio ? 1 : soundRules.silentAlpha);
-  btnMute->setState(!audio && soundRules.silentAlpha == 1 ? 2 : 1);
-}
+void Shell::showSwitch() { btnMute->showSwitch(audio, Icon::volume_up, Icon::volume_off, soundRules.silent); }
 
 void Shell::followProfile() {
   // After a press it is the profile that lags behind, and following it would undo the player's choice.

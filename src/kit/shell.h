@@ -18,15 +18,15 @@ struct SoundRules {
   OwnKey ownKey = OwnKey::none;
   bool pressWritesProfile = false;
   Gate gate = Gate::none;
-  double silentAlpha = 1;  // 1: the silent switch shows state 2 instead of dimming
-  bool onTap = false;      // acts on a whole tap rather than on the press
+  SwitchOff silent = SwitchOff::showsState2;  // how the switch shows that the sound is off
+  bool onTap = false;                         // acts on a whole tap rather than on the press
 };
 
 // The switch of modules that follow the profile alone.
 inline constexpr SoundRules hostMuteSwitch{.reads = SoundRules::Reads::profile,
                                            .pressWritesProfile = true,
                                            .gate = SoundRules::Gate::profileMute,
-                                           .silentAlpha = 0.5};
+                                           .silent = SwitchOff::dims};
 
 // What the games' shells have in common: sound, the running total, the ways to the host, and the pieces that
 // make their menus and results look alike.

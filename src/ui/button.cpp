@@ -59,6 +59,13 @@ Button& Button::setFaces(std::vector<Face> byState) {
   return *this;
 }
 
+Button& Button::showSwitch(bool on, Icon onIcon, Icon offIcon, SwitchOff off) {
+  setIcon(on ? onIcon : offIcon);
+  setAlpha(!on && off == SwitchOff::dims ? switchedOffAlpha : 1);
+  setState(!on && off == SwitchOff::showsState2 ? 2 : 1);
+  return *this;
+}
+
 void Button::showState() {
   if (faces.empty()) return;
   const Face& face = faces.at(state() - 1);

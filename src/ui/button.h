@@ -5,6 +5,13 @@
 
 namespace verbolina {
 
+// How a switch that is off shows it, besides its icon: dimmed, or in its state 2.
+enum class SwitchOff { dims, showsState2 };
+
+// How far a switch that is off dims: far enough to say "off", not so far that it reads as a button that does
+// nothing. Its icon still stands out from its face at better than 3 : 1.
+inline constexpr double switchedOffAlpha = 0.5;
+
 struct ButtonLook {
   std::string label;
   Icon icon = Icon::none;
@@ -32,6 +39,8 @@ class Button : public Clip {
     std::string label;  // empty: the label stays
   };
   Button& setFaces(std::vector<Face> byState);
+  // For a switch that shows its state by its icon alone.
+  Button& showSwitch(bool on, Icon onIcon, Icon offIcon, SwitchOff off);
 
  protected:
   void showState() override;

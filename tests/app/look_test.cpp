@@ -18,6 +18,8 @@ constexpr double topMargin = 14;
 // A keyboard may be wider than a board, as a phone's is, but keeps clear of the edges.
 constexpr double keyboardMargin = 8;
 constexpr double readable = 4.5;
+// What a control without words shows, an icon or a switch that is off, still reads as a control.
+constexpr double visible = 3;
 
 // The part of `box` that lies on the stage, in the picture's pixels at double scale.
 struct PixelBox {
@@ -82,17 +84,42 @@ bool isKey(const ClipInfo& clip) {
   return clip.path.find(".keyb.") != std::string::npos || clip.path.find("keyboard") != std::string::npos;
 }
 
-// Whether a panel drawn later, such as a notice, lies over the whole of clip `index`.
+// Whether a panel drawn later, such as a notice, lies over the whole of clip `index`. A clip's own parts,
+// such as a button's slab, draw it rather than cover it.
 bool coveredLater(const std::vector<ClipInfo>& clips, std::size_t index) {
-  const Rect box = clips[index].box;
+  const ClipInfo& clip = clips[index];
   for (std::size_t later = index + 1; later < clips.size(); ++later) {
     const ClipInfo& over = clips[later];
-    const bool inside = over.box.x <= box.x && over.box.y <= box.y && over.box.right() >= box.right() &&
-                        over.box.bottom() >= box.bottom();
+    const bool inside = over.box.x <= clip.box.x && over.box.y <= clip.box.y &&
+                        over.box.right() >= clip.box.right() && over.box.bottom() >= clip.box.bottom();
     const bool wholeStage = over.box.width >= stageArea.width && over.box.height >= stageArea.height;
-    if (inside && !over.text && !wholeStage && !clips[index].path.starts_with(over.path + ".")) return true;
+    const bool related = clip.path.starts_with(over.path + ".") || over.path.starts_with(clip.path + ".");
+    if (inside && !over.text && !wholeStage && !related) return true;
   }
   return false;
+}
+
+// Whether a page or dialog drawn later over the whole stage takes every touch: what lies beneath it is no
+// control of the screen shown.
+bool beneathAPage(const std::vector<ClipInfo>& clips, std::size_t index) {
+  for (std::size_t later = index + 1; later < clips.size(); ++later) {
+    const ClipInfo& over = clips[later];
+    if (over.touch && over.box.width >= stageArea.width && over.box.height >= stageArea.height &&
+        !clips[index].path.starts_with(over.path + "."))
+      return true;
+  }
+  return false;
+}
+
+// Whether clip `index` is a control that shows an icon and no words, such as a switch.
+bool iconOnly(const std::vector<ClipInfo>& clips, std::size_t index) {
+  const std::string parts = clips[index].path + ".";
+  bool icon = false;
+  for (std::size_t later = index + 1; later < clips.size() && clips[later].path.starts_with(parts); ++later) {
+    if (clips[later].text) return false;
+    icon = icon || clips[later].path == parts + "icon";
+  }
+  return clips[index].touch && icon;
 }
 
 std::string where(Rect box) {
@@ -124,6 +151,11 @@ std::vector<std::string> faultsOf(const Picture& picture, const std::vector<Clip
         faults.push_back(clip.path + " \"" + *clip.text + "\": contrast " + std::to_string(contrast));
     }
     if (!hasText && !clip.touch) continue;
+    if (iconOnly(clips, i) && !coveredLater(clips, i) && !beneathAPage(clips, i)) {
+      const double contrast = contrastIn(picture, clip.box);
+      if (contrast < visible)
+        faults.push_back(clip.path + ": its icon at contrast " + std::to_string(contrast));
+    }
     if (const auto drawn = drawnInMargins(picture, clip.box, isKey(clip) ? keyboardMargin : margin))
       faults.push_back(clip.path + (hasText ? " \"" + *clip.text + "\"" : "") + " is drawn at " +
                        where(*drawn));
@@ -175,6 +207,8 @@ const Screen screens[] = {
     {"host-carousel", {"tap btnScreens"}},
     {"host-board", {"tap btnRes", "wait 1000"}},
     {"g1-menu", {OPEN(1)}},
+    {"g1-switches-off", {OPEN(1), "tap btnMute", "tap btnMusic"}},
+    {"g1-light-switches-off", {OPEN(1), "tap prepinac", "tap btnMute", "tap btnMusic"}},
     {"g1-mode", {OPEN(1), "tap btnClassic"}},
     {"g1-effects", {OPEN(1), "tap mcEffects"}},
     {"g1-play", {OPEN(1), "tap btnClassic", "tap efekt.btnStart", "wait 4000"}, true},
@@ -187,6 +221,7 @@ const Screen screens[] = {
      {OPEN(1), "tap prepinac", "tap btnClassic", "tap efekt.btnStart", "wait 4000", "key back"}},
     {"g1-light-over", {OPEN(1), "tap prepinac", "tap btnFast", "tap efekt.btnStart", "wait 200000"}},
     {"g2-menu", {OPEN(2)}},
+    {"g2-muted", {OPEN(2), "tap btnMute"}},
     {"g2-help", {OPEN(2), "tap btnHelp"}},
     {"g2-help-duel", {OPEN(2), "tap mcModes.h8"}},
     {"g2-settings", {OPEN(2), "tap btnSettings"}},
@@ -218,6 +253,7 @@ const Screen screens[] = {
     {"g5-over", {OPEN(5), "tap btnTime", "tap howto.btnStart", "wait 200000"}},
     {"g5-results", {OPEN(5), "tap btnTime", "tap howto.btnStart", "wait 200000", "key back"}},
     {"g6-menu", {OPEN(6)}},
+    {"g6-muted", {OPEN(6), "tap btnMute"}},
     {"g6-mode", {OPEN(6), "tap g6.btn1"}},
     {"g6-settings", {OPEN(6), "tap btnSettings"}},
     {"g6-stats", {OPEN(6), "tap g6.s1"}},
@@ -267,6 +303,8 @@ const Screen screens[] = {
     {"g11-play", {OPEN(11), "tap g11.btn2", "tap mod.btnPress", "wait 4000"}, true},
     {"g11-pause", {OPEN(11), "tap g11.btn2", "tap mod.btnPress", "wait 4000", "tap btnPause"}},
     {"g11-over", {OPEN(11), "tap g11.btn3", "tap mod.btnPress", "wait 200000"}},
+    {"g11-results", {OPEN(11), "tap g11.btn3", "tap mod.btnPress", "wait 200000", "key back"}},
+    {"g11-words", {OPEN(11), "tap g11.btn3", "tap mod.btnPress", "wait 200000", "key back", "tap btnW"}},
     {"g12-menu", {OPEN(12)}},
     {"g12-help", {OPEN(12), "tap btnHow"}},
     {"g12-next", {OPEN(12), "tap btnNext"}},

@@ -66,8 +66,9 @@ constexpr phrase::Mode modes[] = {
 
 }  // namespace
 
+// The switches do not dim when off: on the light ground a dimmed switch would fade out of sight.
 G1Shell::G1Shell(const ModuleContext& context)
-    : Shell(context, 261, "rategame", {.reads = SoundRules::Reads::audioFlag, .silentAlpha = 0.3}),
+    : Shell(context, 261, "rategame", {.reads = SoundRules::Reads::audioFlag}),
       savedGames(openRecord("plomvik")) {
   savedGames.defaults(
       {{"plomvik", Value::List{}}, {"plomvik_freshsave", 0}, {"plomvik_score", 0}, {"plomvik_limit", 0}});
@@ -154,7 +155,7 @@ void G1Shell::setBc(int theme) {
 
 void G1Shell::setMusic(Rect box) {
   add<MusicSwitch>(
-      "btnMusic", music, 1,
+      "btnMusic", music, SwitchOff::showsState2,
       [this] {
         if (music) return playMusic();
         stopSounds();

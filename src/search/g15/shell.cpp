@@ -14,7 +14,7 @@ constexpr SoundRules soundSwitch{.reads = SoundRules::Reads::profile,
                                  .ownKey = SoundRules::OwnKey::mute,
                                  .pressWritesProfile = true,
                                  .gate = SoundRules::Gate::profileMute,
-                                 .silentAlpha = 0.5};
+                                 .silent = SwitchOff::dims};
 
 struct DifficultyLook {
   const char *name, *info;

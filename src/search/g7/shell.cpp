@@ -7,7 +7,7 @@ namespace {
 
 constexpr Sound konecSound77{"konecSound77", Tune::over};
 constexpr SoundRules soundSwitch{
-    .reads = SoundRules::Reads::audioFlag, .pressWritesProfile = true, .silentAlpha = 0.5};
+    .reads = SoundRules::Reads::audioFlag, .pressWritesProfile = true, .silent = SwitchOff::dims};
 
 }  // namespace
 

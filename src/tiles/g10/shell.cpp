@@ -21,7 +21,7 @@ constexpr Difficulty difficulties[] = {
 constexpr SoundRules soundSwitch{.reads = SoundRules::Reads::audioFlag,
                                  .pressWritesProfile = true,
                                  .gate = SoundRules::Gate::ownMute,
-                                 .silentAlpha = 0.5};
+                                 .silent = SwitchOff::dims};
 
 constexpr double logoY = 100;
 

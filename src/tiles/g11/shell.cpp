@@ -15,7 +15,7 @@ constexpr int modeCount = std::size(modes);
 constexpr int listedWords = 21;
 
 constexpr SoundRules soundSwitch{
-    .pressWritesProfile = true, .gate = SoundRules::Gate::ownMute, .silentAlpha = 0.5, .onTap = true};
+    .pressWritesProfile = true, .gate = SoundRules::Gate::ownMute, .silent = SwitchOff::dims, .onTap = true};
 
 }  // namespace
 

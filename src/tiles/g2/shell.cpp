@@ -18,7 +18,7 @@ std::string bestKey(const Mode& mode) { return numbered("g", mode.number); }
 }  // namespace
 
 G2Shell::G2Shell(const ModuleContext& context)
-    : Shell(context, 275, "rateitx", {.ownKey = SoundRules::OwnKey::audio, .silentAlpha = 0.2}),
+    : Shell(context, 275, "rateitx", {.ownKey = SoundRules::OwnKey::audio, .silent = SwitchOff::dims}),
       savedGames(openRecord("savedgame11")) {
   sopic.defaults({{"nick", "GUEST"}, {"best", 0}});
   sopic.defaults({{"score", 0}, {"best", 0}, {"g1", 0}, {"g2", 0}, {"g3", 0}, {"g4", 0}});

@@ -11,7 +11,7 @@ namespace {
 constexpr Sound endSound{"endSound", Tune::over};
 
 constexpr SoundRules soundSwitch{
-    .reads = SoundRules::Reads::audioFlag, .ownKey = SoundRules::OwnKey::audio, .silentAlpha = 0.5};
+    .reads = SoundRules::Reads::audioFlag, .ownKey = SoundRules::OwnKey::audio, .silent = SwitchOff::dims};
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void G6Shell::showPoints() {
 }
 
 void G6Shell::setMusic(std::string name) {
-  add<MusicSwitch>(std::move(name), music, 0.3, [this] { muteMusic(); });
+  add<MusicSwitch>(std::move(name), music, SwitchOff::dims, [this] { muteMusic(); });
 }
 
 void G6Shell::muteMusic() {

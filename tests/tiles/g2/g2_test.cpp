@@ -430,7 +430,7 @@ TEST_F(Game, TheMenuHasHelpForEveryModeAndRemembersSilence) {
   player.restart();
   player.open(2);
   EXPECT_EQ(player.driver().outside.globalVolume(), 0);
-  EXPECT_EQ(player.clip("btnMute").alpha, 0.2);
+  EXPECT_EQ(player.clip("btnMute").alpha, 0.5);
   player.tap("btnQuit");
   EXPECT_EQ(player.app().module(), std::nullopt);
 }

@@ -315,7 +315,7 @@ TEST_F(Game, TheSwitchesAndTheProfile) {
   player.tap("btnMute");
   player.tap("btnQuit");
   EXPECT_EQ(player.driver().outside.globalVolume(), 1) << "the menu must not undo the press";
-  EXPECT_EQ(player.clip("btnMusic").alpha, 0.3);
+  EXPECT_EQ(player.clip("btnMusic").alpha, 0.5);
 
   player.record("host", "verbolina").set("mute", 1);
   player.restart();
