@@ -95,7 +95,7 @@ void Stage::collectVisible(const Clip& clip, std::vector<Clip*>& clips) {
   }
 }
 
-void Stage::collectCovers(const Clip& clip, std::vector<std::pair<const Clip*, Color>>& covers) {
+void Stage::collectCovers(const Clip& clip, std::vector<std::pair<Clip*, Color>>& covers) {
   for (const auto& child : clip.owned) {
     if (child->absent()) continue;
     if (const auto cover = child->coversStage()) covers.emplace_back(child.get(), *cover);
@@ -103,7 +103,7 @@ void Stage::collectCovers(const Clip& clip, std::vector<std::pair<const Clip*, C
   }
 }
 
-const std::vector<std::pair<const Clip*, Color>>& Stage::covers() const {
+const std::vector<std::pair<Clip*, Color>>& Stage::covers() const {
   if (coversAt != Clip::changes) {
     coverList.clear();
     collectCovers(rootClip, coverList);

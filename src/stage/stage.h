@@ -35,6 +35,10 @@ class Stage {
   // has ended.
   void sweep();
 
+  // The visible clips that cover the stage, with their colours, in drawing order: what the drawing hides and
+  // what a touch can reach. Kept until the tree changes.
+  const std::vector<std::pair<Clip*, Color>>& covers() const;
+
  private:
   struct Scheduled {
     Clip* clip;
@@ -47,14 +51,12 @@ class Stage {
   static void sweep(Clip& clip);
   static void collectTasks(const Clip& clip, std::vector<Scheduled>& tasks);
   static void collectVisible(const Clip& clip, std::vector<Clip*>& clips);
-  static void collectCovers(const Clip& clip, std::vector<std::pair<const Clip*, Color>>& covers);
+  static void collectCovers(const Clip& clip, std::vector<std::pair<Clip*, Color>>& covers);
   static void run(const std::vector<Scheduled>& tasks, double elapsedMs);
 
   // Every frame asks several times, and walking a crowded tree is slow on a phone; so the list is kept until
   // the tree changes or a task is made. Tasks that have ended since are in it, and are skipped.
   const std::vector<Scheduled>& tasks() const;
-  // The visible clips that cover the stage, with their colours, in drawing order; kept, as the tasks are.
-  const std::vector<std::pair<const Clip*, Color>>& covers() const;
   std::vector<Clip*> visibleClips() const;
   void offerFromTop(const std::function<bool(Clip&)>& takes);
   void draw(Clip& clip, Frame& frame, const Transform& parent, double parentAlpha, Rect window);
@@ -63,11 +65,11 @@ class Stage {
   Clip rootClip;
   double clockMs = 0;  // all the time that the app has been told of, for telling a double tap
   bool playerActs = false;
-  Touches touches{rootClip};
+  Touches touches{rootClip, *this};
   mutable std::vector<Scheduled> scheduled;
   mutable std::pair<std::uint64_t, std::uint64_t> scheduledAt;  // the tree's changes and tasks made then
   std::pair<std::uint64_t, std::uint64_t> sweptAt;
-  mutable std::vector<std::pair<const Clip*, Color>> coverList;
+  mutable std::vector<std::pair<Clip*, Color>> coverList;
   mutable std::uint64_t coversAt = 0;
 };
 

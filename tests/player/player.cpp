@@ -45,19 +45,24 @@ void Player::doubleTap(std::string_view path, double gapMs) {
   driver().up();
 }
 
-void Player::drum(const std::vector<Point>& spots, double forMs, double gapMs) {
-  for (std::size_t tap = 0; tap * gapMs < forMs; ++tap) {
-    driver().down(spots[tap % spots.size()]);
-    driver().up();
-    wait(gapMs);
-  }
-}
-
 void Player::drumAcrossTheEnd() {
   std::vector<Point> spots;
   for (const double y : {330, 420, 520, 600})
     for (const double x : {60, 195, 330}) spots.push_back({x, y});
-  drum(spots, 4000);
+  constexpr double gapMs = 150;
+  // Found a frame late at most, so the last tap comes before the second is up.
+  std::optional<double> shownMs;
+  for (std::size_t tap = 0; !shownMs || *shownMs + stepMs < 1000; ++tap) {
+    driver().down(spots[tap % spots.size()]);
+    driver().up();
+    for (double waited = 0; waited < gapMs; waited += stepMs) {
+      wait(stepMs);
+      if (shownMs)
+        *shownMs += stepMs;
+      else if (sees("leader.tf_name"))
+        shownMs = 0;
+    }
+  }
   wait(1000);
 }
 

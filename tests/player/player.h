@@ -35,10 +35,8 @@ class Player {
   // new.
   void doubleTap(std::string_view path, double gapMs = 100);
   void drag(const std::vector<Point>& through);
-  // Taps these spots in turn, `gapMs` apart, for `forMs`, without looking: a player who goes on tapping at a
-  // board.
-  void drum(const std::vector<Point>& spots, double forMs, double gapMs = 150);
-  // Drums for 4 s where the name entry's keys and buttons come, as the clock runs out, and waits a second.
+  // Drums where the name entry's keys and buttons come, as the clock runs out, until a second after the name
+  // entry shows, and waits a second.
   void drumAcrossTheEnd();
   void back() { app().key(Key::back); }
   void wait(double ms) { driver().wait(ms); }

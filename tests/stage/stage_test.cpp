@@ -28,6 +28,11 @@ class StageTest : public testing::Test, Fonts {
 
   void finger(Kind kind, Point at = {}) { stage.pointer({kind, at, true}); }
 
+  // Runs the clock as the app does, a frame at a time, so that animations play.
+  void play(double ms) {
+    for (double left = ms; left > 0; left -= stepMs) stage.advance(std::min(left, stepMs));
+  }
+
   // Taps at one spot, `gapMs` apart.
   void tap(Point at, int times = 1, double gapMs = 0) {
     for (int i = 0; i < times; ++i) {
@@ -289,8 +294,8 @@ TEST_F(StageTest, AScreenThatAppearsByItselfTakesNoTouchBeganBeforeItNorTapsInIt
   EXPECT_THAT(log, ElementsAre("board", "let go"));
 
   log.clear();
-  // Taps still aimed at the board fall on nothing, for as long as they come quickly.
-  for (int i = 0; i < 6; ++i) {
+  // Taps still aimed at the board fall on nothing, for as long as they come quickly in its first second.
+  for (int i = 0; i < 4; ++i) {
     tap({195, 350 + 10.0 * i});
     stage.advance(200);
   }
@@ -299,6 +304,102 @@ TEST_F(StageTest, AScreenThatAppearsByItselfTakesNoTouchBeganBeforeItNorTapsInIt
   stage.advance(stage.untilHeard({195, 350}));
   tap({195, 350});
   EXPECT_THAT(log, ElementsAre("sent"));
+}
+
+// The gaps at which a player taps, from a quick double tap to a slow one.
+constexpr double gapsMs[] = {80, 120, 150, 200, 250, 300, 450, 520, 600};
+
+TEST_F(StageTest, AScreenThatAppearedByItselfHearsAFingerThatGoesOnTappingFromASecondOn) {
+  for (const double gapMs : gapsMs) {
+    stage.root().removeChildren();
+    stage.advance(2000);
+    int sent = 0;
+    stage.root().add("clock").after(100, [&] {
+      stage.root().add<Backdrop>("ground", Color{0});
+      stage.root().add("btnSend", {0, 300, 390, 100}).onTap([&] { ++sent; });
+    });
+    stage.advance(100);
+    double sinceMs = 50;
+    stage.advance(sinceMs);
+    for (; sinceMs < 3000; sinceMs += gapMs) {
+      tap({195, 350});
+      if (sent) break;
+      stage.advance(gapMs);
+    }
+    // Drumming keeps it deaf through its first second, and no longer; a slower finger is heard sooner.
+    EXPECT_GE(sinceMs, gapMs < 500 ? 1000 : 500) << gapMs;
+    EXPECT_LT(sinceMs, 1000 + gapMs) << gapMs;
+    EXPECT_EQ(sent, 1) << gapMs;
+  }
+}
+
+TEST_F(StageTest, AControlThatThePlayerWatchedComeIntoTheSpotTakesATapSoonerThanANewOne) {
+  struct Case {
+    const char* what;
+    std::function<void()> build;  // a screen on which a tap at its top left changes what stands there
+    double heardFromMs;           // when a second tap there acts
+  };
+  const Case cases[] = {
+      {"a letter that slides into the box of the one tapped away",
+       [&] {
+         stage.root().add<Backdrop>("ground", Color{0});
+         Clip& row = stage.root().add("row");
+         for (int i = 0; i < 3; ++i) {
+           Clip& letter = row.add(numbered("L", i + 1), {60.0 * i, 0, 50, 50});
+           letter.onTap([this, &row, &letter] {
+             if (letter.position().y != 0) return;
+             log.push_back(letter.name());
+             const double gap = letter.position().x;
+             letter.moveTo({gap, 300});
+             for (const auto& other : row.children())
+               if (other->position().y == 0 && other->position().x > gap)
+                 other->glideTo({other->position().x - 60, 0}, 200);
+           });
+         }
+       },
+       400},
+      {"a switch that shows inside the control tapped",
+       [&] {
+         Clip& effects = stage.root().add("mcEffects", {0, 0, 50, 50});
+         effects.onDown([this, &effects] {
+           effects.onDown({});
+           effects.add("btnEffect", effects.area()).onDown(note("switched"));
+         });
+       },
+       400},
+      {"a panel that swaps in controls of its own",
+       [&] {
+         Clip& play = stage.root().add("btnPlay", {0, 0, 100, 50});
+         Clip& hard = stage.root().add("btnHard", {0, 0, 100, 50}).setVisible(false);
+         play.onTap([&play, &hard] {
+           play.setVisible(false);
+           hard.setVisible(true);
+         });
+         hard.onTap(note("hard"));
+       },
+       500},
+      {"a new screen",
+       [&] {
+         stage.root().add("btnOpen", {0, 0, 100, 50}).onTap([&] {
+           stage.root().add<Backdrop>("ground", Color{0});
+           stage.root().add("btnGo", {0, 0, 100, 50}).onTap(note("go"));
+         });
+       },
+       500},
+  };
+  for (const Case& each : cases) {
+    for (const double gapMs : gapsMs) {
+      stage.root().removeChildren();
+      stage.advance(1000);
+      each.build();
+      tap({25, 25});
+      const std::size_t first = log.size();
+      play(gapMs);
+      tap({25, 25});
+      EXPECT_EQ(log.size() > first, gapMs >= each.heardFromMs) << each.what << ", " << gapMs << " ms apart";
+      log.clear();
+    }
+  }
 }
 
 TEST_F(StageTest, AKeyShowsThatTheScreenThatAppearedHasBeenSeen) {
@@ -325,9 +426,6 @@ TEST_F(StageTest, APausedClipsTimersAndTweensStandStill) {
   Clip& tile = game.add("tile", {0, 0, 10, 10});
   game.every(1000, note("tick"));
   tile.glideTo({100, 0}, 1000);
-  const auto play = [&](double ms) {
-    for (double played = 0; played < ms; played += stepMs) stage.advance(stepMs);
-  };
   play(500);
   game.setPaused(true);
   EXPECT_EQ(stage.idleFor(), std::nullopt) << "nothing to wake for";
