@@ -7,7 +7,8 @@ namespace {
 
 const char* timeRule(ModeRules rules) {
   if (rules.levels) return "NA PRVNÍ LEVEL MÁŠ 120 VTEŘIN. SPLNÍŠ HO, KDYŽ POUŽIJEŠ VŠECH 25 PÍSMEN.";
-  if (rules.comboAddsTime) return "ZAČÍNÁŠ SE 120 VTEŘINAMI. KOMBO 2X TI PŘIDÁ DVĚ, 3X TŘI A TAK DÁL.";
+  if (rules.comboAddsTime)
+    return "ZAČÍNÁŠ SE 120 VTEŘINAMI. KOMBO 2X TI PŘIDÁ DVĚ VTEŘINY, 3X TŘI A TAK DÁL.";
   return "MÁŠ 120 VTEŘIN A ANI O JEDNU VÍC. NASBÍREJ CO NEJVÍC BODŮ.";
 }
 
@@ -32,7 +33,7 @@ void explainLevels(Column& page) {
   page.point(Icon::filter_2, palette::coral,
              "PO DRUHÉM POUŽITÍ PÍSMENO ZMIZÍ A VŠECHNY DALŠÍ LEVELY JSOU O 2 VTEŘINY KRATŠÍ.");
   page.point(Icon::stairs, palette::yellow,
-             "ZA SPLNĚNÝ LEVEL DOSTANEŠ 10 BODŮ ZA KAŽDOU ZBYLOU VTEŘINU A NOVOU DESKU.");
+             "ZA SPLNĚNÝ LEVEL DOSTANEŠ 10 BODŮ ZA KAŽDOU ZBYLOU VTEŘINU. PAK PŘIJDE NOVÁ DESKA.");
   page.point(Icon::refresh, palette::blue,
              "DVAKRÁT ZA HRU MŮŽEŠ VYMĚNIT VŠECHNA PÍSMENA. VÝMĚNA TĚ STOJÍ 5 VTEŘIN.");
   page.point(Icon::flag, palette::mint, "HRA KONČÍ, KDYŽ DOJDE ČAS.");

@@ -56,11 +56,11 @@ void help_42::showRules(Action start) {
                         {"TŘI KOSTKY: 3 × 3 = 9 BODŮ", 14, palette::yellow});
 
   mod.point(Icon::abc, palette::violet,
-            "SKLÁDEJ SLOVA Z PÍSMEN ODKUDKOLI. HODNOTU PÍSMENE NÁSOBÍ JEHO POŘADÍ VE SLOVĚ.");
+            "SKLÁDEJ SLOVA Z PÍSMEN KDEKOLI NA DESCE. HODNOTA PÍSMENE SE NÁSOBÍ JEHO POŘADÍM VE SLOVĚ.");
   mod.example({.text = "PES", .values = {3, 1, 2}}, "3 × 1 + 1 × 2 + 2 × 3 = 11 BODŮ");
   mod.point(Icon::auto_fix_high, palette::yellow,
-            "KDYŽ ŽÁDNÁ TROJICE NEZBUDE, POMŮŽOU TI TŘI ŽOLÍCI. KAŽDÝ VEZME CELOU SKUPINU, I DVĚ NEBO "
-            "JEDNU KOSTKU.");
+            "KDYŽ NEZBUDE SKUPINA TŘÍ KOSTEK, POMOHOU TI TŘI ŽOLÍCI. KAŽDÝ VEZME JAKOUKOLI SKUPINU, "
+            "I JEDNU KOSTKU.");
   add<Button>("btnStart", layout::bottom, {"HRÁT", Icon::play_arrow, mode.color}).onDown(std::move(start));
 }
 
