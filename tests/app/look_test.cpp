@@ -18,6 +18,7 @@ constexpr double topMargin = 14;
 // A keyboard may be wider than a board, as a phone's is, but keeps clear of the edges.
 constexpr double keyboardMargin = 8;
 constexpr double readable = 4.5;
+constexpr double smallestType = 11;
 // What a control without words shows, an icon or a switch that is off, still reads as a control.
 constexpr double visible = 3;
 
@@ -74,10 +75,16 @@ std::optional<Rect> drawnInMargins(const Picture& picture, Rect box, double side
   return Rect{x0 / 2.0, y0 / 2.0, (x1 - x0) / 2.0, (y1 - y0) / 2.0};
 }
 
+bool wholeStage(Rect box) { return box.width >= stageArea.width && box.height >= stageArea.height; }
+
 bool coversStage(const ClipInfo& clip) {
   const std::string name = clip.path.substr(clip.path.rfind('.') + 1);
-  return clip.box.width >= stageArea.width && clip.box.height >= stageArea.height &&
-         (name == "ground" || name == "blocker" || name == "bc");
+  return wholeStage(clip.box) && (name == "ground" || name == "blocker" || name == "bc");
+}
+
+// Whether one clip is a part of the other.
+bool related(const ClipInfo& a, const ClipInfo& b) {
+  return a.path.starts_with(b.path + ".") || b.path.starts_with(a.path + ".");
 }
 
 bool isKey(const ClipInfo& clip) {
@@ -92,9 +99,7 @@ bool coveredLater(const std::vector<ClipInfo>& clips, std::size_t index) {
     const ClipInfo& over = clips[later];
     const bool inside = over.box.x <= clip.box.x && over.box.y <= clip.box.y &&
                         over.box.right() >= clip.box.right() && over.box.bottom() >= clip.box.bottom();
-    const bool wholeStage = over.box.width >= stageArea.width && over.box.height >= stageArea.height;
-    const bool related = clip.path.starts_with(over.path + ".") || over.path.starts_with(clip.path + ".");
-    if (inside && !over.text && !wholeStage && !related) return true;
+    if (inside && !over.text && !wholeStage(over.box) && !related(clip, over)) return true;
   }
   return false;
 }
@@ -104,9 +109,7 @@ bool coveredLater(const std::vector<ClipInfo>& clips, std::size_t index) {
 bool beneathAPage(const std::vector<ClipInfo>& clips, std::size_t index) {
   for (std::size_t later = index + 1; later < clips.size(); ++later) {
     const ClipInfo& over = clips[later];
-    if (over.touch && over.box.width >= stageArea.width && over.box.height >= stageArea.height &&
-        !clips[index].path.starts_with(over.path + "."))
-      return true;
+    if (over.touch && wholeStage(over.box) && !related(clips[index], over)) return true;
   }
   return false;
 }
@@ -120,6 +123,19 @@ bool iconOnly(const std::vector<ClipInfo>& clips, std::size_t index) {
     icon = icon || clips[later].path == parts + "icon";
   }
   return clips[index].touch && icon;
+}
+
+// A control drawn later over text clip `index`, by enough to hide a letter of the smallest type.
+std::optional<std::string> overlappedBy(const std::vector<ClipInfo>& clips, std::size_t index) {
+  const ClipInfo& clip = clips[index];
+  for (std::size_t later = index + 1; later < clips.size(); ++later) {
+    const ClipInfo& over = clips[later];
+    const Rect shared = intersect(clip.box, over.box);
+    if (over.touch && !related(clip, over) && !wholeStage(over.box) && shared.width >= smallestType &&
+        shared.height >= smallestType)
+      return over.path;
+  }
+  return std::nullopt;
 }
 
 std::string where(Rect box) {
@@ -149,6 +165,8 @@ std::vector<std::string> faultsOf(const Picture& picture, const std::vector<Clip
       const double contrast = contrastIn(picture, clip.box);
       if (contrast > 1 && contrast < readable)  // 1: drawn over by something else
         faults.push_back(clip.path + " \"" + *clip.text + "\": contrast " + std::to_string(contrast));
+      if (const auto control = overlappedBy(clips, i))
+        faults.push_back(clip.path + " \"" + *clip.text + "\" lies under " + *control);
     }
     if (!hasText && !clip.touch) continue;
     if (iconOnly(clips, i) && !coveredLater(clips, i) && !beneathAPage(clips, i)) {
