@@ -54,12 +54,18 @@ describe('the app on a phone', () => {
   onPhone('opens all sixteen games, deals their boards and paints them the same in part as whole', async (phone) => {
     await phone.visit();
     for (const module of Object.keys(waysToBoard)) {
+      // A new canvas must measure its letters as a fresh page does: those of the game's screens, and those
+      // that its clock and score show under the finger.
+      await phone.turn();
       await dealBoard(phone, module);
-      await phone.stir(1000);
+      await phone.turn();
+      // Long enough for a clock to change a few times, g1's after its count-down too.
+      await phone.stir(4000);
       // The clock stops, and all that moves stands still once the lifted finger has had its frame.
       await phone.setHidden(true);
       await phone.page.waitForTimeout(500);
-      assert.ok(await staleColours(phone) < 100, module);
+      const stale = await staleColours(phone);
+      assert.ok(stale < 100, `${module}: ${stale} colours stale`);
       await phone.setHidden(false);
       await phone.leaveGame();
     }

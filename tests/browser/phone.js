@@ -151,6 +151,20 @@ export class Phone {
     await this.page.waitForFunction(() => history.state);
   }
 
+  // As when the address bar hides and shows again, and the phone is turned and back: each time the canvas
+  // takes a new size, the app draws a frame on it.
+  async turn() {
+    const {width, height} = this.page.viewportSize();
+    for (const size of [[width, height - 1], [width, height], [height, width], [width, height]]) {
+      await this.page.setViewportSize({width: size[0], height: size[1]});
+      await this.page.waitForFunction((size) => {
+        const canvas = document.querySelector('canvas');
+        const [width, height] = size.map((side) => Math.round(side * devicePixelRatio));
+        return canvas.width === width && canvas.height === height;
+      }, size);
+    }
+  }
+
   // Playwright's pages are never really hidden.
   setHidden(hidden) {
     return this.page.evaluate((state) => {

@@ -1,6 +1,6 @@
 // `Module.page` is what page/page.js hands to the program: its elements, its downloads and its curtain.
 mergeInto(LibraryManager.library, {
-  $Loop__deps: ['$BackButton'],
+  $Loop__deps: ['$BackButton', '$Painter'],
   $Loop: {
     running: false,
     exiting: false,
@@ -74,6 +74,7 @@ mergeInto(LibraryManager.library, {
         Object.assign(canvas, {width, height});
         Loop.stale = true;
       }
+      if (Loop.stale) Painter.forget();
       if (Loop.stale || _web_needsDrawing()) _web_draw(width, height, Loop.stale);
       Loop.stale = false;
       canvas.style.cursor = _web_handCursor() ? 'pointer' : '';

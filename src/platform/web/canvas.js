@@ -12,6 +12,12 @@ const LibraryCanvas = {
     // What it was given at each `save`, which its `restore` brings back.
     saved: [],
 
+    // A canvas given a new size, or a context restored after a loss, is set back to the defaults, its font
+    // among them; a letter measured in that font would keep its wrong width for the rest of the session.
+    forget: function () {
+      Painter.given = {};
+    },
+
     useFont: function (font, size) {
       if (Painter.given.font === font && Painter.given.size === size) return;
       Object.assign(Painter.given, {font, size});
