@@ -13,7 +13,16 @@ class WordList {
   using Prefix = std::uint32_t;
   static constexpr Prefix start = 0;
 
+  // A list that comes after the app has started holds no entry until it has come whole.
+  struct Arrival {
+    bool whole = true;
+    double share = 1;      // of its bytes, so far
+    bool failing = false;  // the last try broke off, and another follows
+  };
+
   virtual ~WordList() = default;
+
+  virtual Arrival arrival() const { return {}; }
 
   // Nothing when no entry goes on with these letters.
   virtual std::optional<Prefix> follow(Prefix prefix, std::string_view letters) const = 0;

@@ -22,10 +22,6 @@ std::uint32_t checksumOf(std::string_view bytes) {
   return sum;
 }
 
-void require(bool sound, const char* fault) {
-  if (!sound) throw std::runtime_error(std::string("the dictionary file ") + fault);
-}
-
 }  // namespace
 
 std::string packDictionary(std::string_view graph) {
@@ -33,16 +29,22 @@ std::string packDictionary(std::string_view graph) {
   return std::string(reinterpret_cast<const char*>(&header), sizeof header).append(graph);
 }
 
-std::string_view unpackDictionary(std::string_view file) {
+const char* dictionaryFault(std::string_view file) {
   Header header;
-  require(!file.empty(), "is empty");
-  require(file.size() > sizeof header, "is truncated");
+  if (file.empty()) return "is empty";
+  if (file.size() <= sizeof header) return "is truncated";
   std::memcpy(&header, file.data(), sizeof header);
   const std::string_view graph = file.substr(sizeof header);
-  require(header.signature == signature, "has an unknown format");
-  require(graph.size() >= header.size, "is truncated");
-  require(graph.size() == header.size && checksumOf(graph) == header.checksum, "is damaged");
-  return graph;
+  if (header.signature != signature) return "has an unknown format";
+  if (graph.size() < header.size) return "is truncated";
+  if (graph.size() != header.size || checksumOf(graph) != header.checksum) return "is damaged";
+  return nullptr;
+}
+
+std::string_view unpackDictionary(std::string_view file) {
+  if (const char* fault = dictionaryFault(file))
+    throw std::runtime_error(std::string("the dictionary file ") + fault);
+  return file.substr(sizeof(Header));
 }
 
 }  // namespace verbolina

@@ -9,6 +9,8 @@ namespace verbolina {
 
 std::string packDictionary(std::string_view graph);
 
+// What is wrong with a file that is not as it was packed, or null.
+const char* dictionaryFault(std::string_view file);
 // The graph within the file. Throws std::runtime_error for a file that is not as it was packed.
 std::string_view unpackDictionary(std::string_view file);
 

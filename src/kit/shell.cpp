@@ -1,5 +1,7 @@
 #include "kit/shell.h"
 
+#include "kit/words_wait.h"
+
 namespace verbolina {
 
 using Reads = SoundRules::Reads;
@@ -54,6 +56,15 @@ void Shell::followProfile() {
 void Shell::followOwnKey() {
   if (soundRules.ownKey == OwnKey::audio ? sopic["audio"].number() == 0 : sopic["mute"].number() == 1)
     setAudio(false);
+}
+
+void Shell::definePlay(const std::string& label, Action setUp, std::string menu) {
+  defineScreen(label, [this, label, setUp = std::move(setUp), menu = std::move(menu)] {
+    if (services.words.arrival().whole) return setUp();
+    addExit(*this, "btnExit", goes(menu));
+    setMute(*this);
+    add<WordsWait>("mcWords", services.words, info, [this, label] { gotoScreen(label); });
+  });
 }
 
 TextField& Shell::addMenuHead(double y) {

@@ -58,6 +58,10 @@ class Shell : public Module {
 
   std::string storedNick() const { return sopic["nick"].text().value_or("GUEST"); }
 
+  // A screen that plays with the dictionary. Entered before the words have all come, it shows how far they
+  // have come, with a way out to `menu`, and sets itself up as soon as they are whole.
+  void definePlay(const std::string& label, Action setUp, std::string menu = "menu");
+
   // A handler that goes to a screen.
   Action goes(std::string label) {
     return [this, label] { gotoScreen(label); };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/commands.h"
+#include "kit/dictionary.h"
 #include "player/player.h"
 #include "support/contrast.h"
 #include "ui/chrome.h"
@@ -185,7 +186,8 @@ std::vector<std::string> faultsOf(const Picture& picture, const std::vector<Clip
 struct Screen {
   const char* name;
   std::vector<const char*> route;
-  bool sound = false;  // it has the sound switch top right, as every play screen does
+  bool sound = false;        // it has the sound switch top right, as every play screen does
+  bool wordsComing = false;  // the dictionary is still being downloaded
 };
 
 std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out << screen.name; }
@@ -193,7 +195,9 @@ std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out <
 class EveryScreen : public testing::TestWithParam<Screen> {};
 
 TEST_P(EveryScreen, ReadsClearlyWithinTheMargins) {
-  Player player;
+  Dictionary coming;
+  coming.setArrival(0.3, false);
+  Player player(GetParam().wordsComing ? PlayerSetup{.words = &coming} : PlayerSetup{});
   for (const char* command : GetParam().route) {
     player.wait(600);  // for each screen or panel to come in
     const std::string reply = runCommand(player.driver(), command);
@@ -295,6 +299,8 @@ const Screen screens[] = {
     {"g9-help", {OPEN(9), "tap btnHow"}},
     {"g9-play", {OPEN(9), "tap g9.btn1", "wait 5000"}, true},
     {"g9-light-play", {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 5000"}, true},
+    {"g9-words", {OPEN(9), "tap g9.btn1"}, true, true},
+    {"g9-light-words", {OPEN(9), "tap btnLight", "tap g9.btn1"}, true, true},
     {"g9-light-help", {OPEN(9), "tap btnLight", "tap btnHow"}},
     {"g9-light-exit", {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 5000", "key back"}},
     {"g9-light-over", {OPEN(9), "tap btnLight", "tap g9.btn1", "wait 200000"}},

@@ -179,7 +179,7 @@ describe('the app on a phone', () => {
   onPhone('shows its progress, and offers a retry after a failed download', async (phone) => {
     let hold;
     const held = new Promise((resolve) => hold = resolve);
-    await phone.page.route(/\/czech\.dawg\?/, hold, {times: 1});
+    await phone.page.route(/\/verbolina\.wasm\?/, hold, {times: 1});
     await phone.page.goto(rig.url);
     await phone.page.waitForFunction(() => document.querySelector('progress').position > 0);
     assert.ok(await phone.page.getByRole('progressbar').isVisible());
@@ -194,14 +194,37 @@ describe('the app on a phone', () => {
   });
 
   onPhone('blames no network for a download that the server refused', async (phone) => {
-    phone.mayFail = (url) => /\/czech\.dawg\?/.test(url);
-    await phone.page.route(/\/czech\.dawg\?/, (route) => route.fulfill({status: 503, body: 'full\n'}), {times: 1});
+    phone.mayFail = (url) => /\/verbolina\.wasm\?/.test(url);
+    await phone.page.route(/\/verbolina\.wasm\?/, (route) => route.fulfill({status: 503, body: 'full\n'}), {times: 1});
     await phone.page.goto(rig.url);
     await phone.page.getByText('SERVER TEĎ HRU NEPOSLAL.').waitFor();
     assert.equal(await phone.page.getByText('ZKONTROLUJ PŘIPOJENÍ K SÍTI.').isVisible(), false);
     await phone.page.getByRole('button', {name: 'ZKUSIT ZNOVU'}).tap();
     await phone.tap('mcUpdate.btn2');
     phone.errors.length = 0;
+  });
+
+  onPhone('plays before its words have come, waits for them in a game, and downloads them again', async (phone) => {
+    phone.mayFail = (url) => /\/czech\.dawg\?/.test(url);
+    const words = /\/czech\.dawg\?/;
+    let hold;
+    const held = new Promise((resolve) => hold = resolve);
+    await phone.page.route(words, hold, {times: 1});
+    await phone.visit();
+    await dealBoard(phone, 'g13');
+    await phone.leaveGame();
+
+    await phone.openGame('g9');
+    await phone.tap(`g9.${g9.modes.relax}`);
+    await phone.shows('mcWords.tf', 'NAČÍTÁM SLOVA…');
+    await phone.shot('words-coming');
+    // The words break off halfway, and a server that refused them once is asked again.
+    await phone.page.route(words, (route) => route.fulfill({status: 503, body: 'busy\n'}), {times: 1});
+    await (await held).abort();
+    await phone.shows('mcWords.tf_note', 'SPOJENÍ SE PŘERUŠILO,\nZKOUŠÍM TO ZNOVU…');
+    await phone.shot('words-broke-off');
+    await phone.clip('L1', (tile) => tile.touch);
+    assert.ok(await g9.playWords(phone, (await g9.findWords(phone)).slice(0, 1)) > 0);
   });
 
   // A friend who opened such an address would reach their own device.

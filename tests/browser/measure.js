@@ -1,14 +1,15 @@
-// Prints what the browser downloads on a first visit, at a later start and for a new build, and for each game
-// the frame rate and the time that a frame takes on a slowed CPU. After ./test, on an otherwise idle machine:
+// Prints how soon a first visit on mobile data reaches the menu and plays a word, what the browser downloads on
+// a first visit, at a later start and for a new build, and for each game the frame rate and the time that a
+// frame takes on a slowed CPU. After ./test, on an otherwise idle machine:
 // node tests/browser/measure.js [g3 g9 ...]
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {buildOf, changeBuild, kept} from './builds.js';
 import {dealBoard} from './games.js';
+import {firstWord, onMobileData, slowdown} from './mobile.js';
 import {Phone} from './phone.js';
 import {startRig} from './rig.js';
 
-const slowdown = 4;
 const settleMs = 2500;
 const windowMs = 3000;
 const roundMs = 400;
@@ -29,6 +30,17 @@ async function downloaded(phone, done) {
   await sleep(1000);
   phone.context.off('requestfinished', count);
   return `${(bytes / 1e6).toFixed(2)} MB (${bytes} bytes) in ${requests} request${requests === 1 ? '' : 's'}`;
+}
+
+async function measureFirstWord(rig) {
+  const phone = await Phone.start(rig);
+  // The seed of the tests, which deals words.
+  await phone.page.addInitScript(() => crypto.getRandomValues = (bytes) => bytes.fill(7));
+  await onMobileData(phone);
+  const {menu, words, word} = await firstWord(phone);
+  console.log(`a first visit on mobile data, opening g9 at once: the menu after ${menu.toFixed(2)} s, the words ` +
+              `after ${words.toFixed(2)} s, a word played after ${word.toFixed(2)} s`);
+  await phone.context.close();
 }
 
 async function measureDownloads(phone, rig) {
@@ -175,6 +187,7 @@ async function measureGames(phone, modules) {
 // Names of games measure only their frames.
 const modules = process.argv.slice(2);
 const rig = await startRig({secure: true});
+if (!modules.length) await measureFirstWord(rig);
 const phone = await Phone.start(rig);
 await phone.page.addInitScript(timeFrames);
 if (modules.length) await phone.visit();

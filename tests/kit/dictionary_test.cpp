@@ -63,9 +63,29 @@ TEST(Dictionary, RefusesAFileThatIsNotIntact) {
       {flipped(file.size() - 1), "damaged"},
       {"<html>404 Not Found</html>", "unknown format"},
   };
-  for (const auto& test : cases)
+  Dictionary downloaded;
+  for (const auto& test : cases) {
     EXPECT_THAT([&] { Dictionary{test.first}; },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(test.second)));
+    EXPECT_FALSE(downloaded.arrive(test.first)) << test.second;
+  }
+  EXPECT_FALSE(downloaded.arrival().whole);
+  EXPECT_FALSE(downloaded.contains("pes"));
+}
+
+TEST(Dictionary, HoldsNoWordUntilItHasComeWhole) {
+  Dictionary downloaded;
+  EXPECT_FALSE(downloaded.arrival().whole);
+  downloaded.setArrival(0.4, false);
+  EXPECT_DOUBLE_EQ(downloaded.arrival().share, 0.4);
+  downloaded.setArrival(0.7, true);
+  EXPECT_TRUE(downloaded.arrival().failing);
+  EXPECT_FALSE(checkWord(downloaded, "PES"));
+
+  ASSERT_TRUE(downloaded.arrive(readDictionaryFile()));
+  EXPECT_TRUE(downloaded.arrival().whole);
+  EXPECT_FALSE(downloaded.arrival().failing);
+  expectValid(downloaded, "PES KŮŇ ŽENÁCH", true);
 }
 
 }  // namespace

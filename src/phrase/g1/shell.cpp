@@ -77,7 +77,7 @@ G1Shell::G1Shell(const ModuleContext& context)
   gameMode = 2;
 
   defineScreen("menu", [this] { menu(); });
-  defineScreen("game", [this] { game(); });
+  definePlay("game", [this] { game(); });
   defineScreen("over", [this] { over(); });
   gotoScreen("menu");
 }

@@ -41,7 +41,8 @@ class G12ResumeDialog : public ResumeDialog {
 G12Shell::G12Shell(const ModuleContext& context) : Shell(context, 320, "mrizky", hostMuteSwitch) {
   defineScreen("intro", [this] { intro(); });
   defineScreen("help", [this] { help(); });
-  defineScreen("play", [this] { play(); });
+  definePlay(
+      "play", [this] { play(); }, "intro");
   defineScreen("over", [this] { over(); });
   gotoScreen("intro");
 }

@@ -39,7 +39,7 @@ G3Shell::G3Shell(const ModuleContext& context)
   gameMode = 5;
 
   defineScreen("menu", [this] { menu(); });
-  defineScreen("game", [this] { game(); });
+  definePlay("game", [this] { game(); });
   defineScreen("over", [this] { over(); });
   gotoScreen("menu");
 }

@@ -63,7 +63,7 @@ G4Shell::G4Shell(const ModuleContext& context)
   defineScreen("howto", [this] { howto(); });
   defineScreen("settings", [this] { settings(); });
   defineScreen("choose", [this] { choose(); });
-  defineScreen("game", [this] { game(); });
+  definePlay("game", [this] { game(); });
   defineScreen("over", [this] { over(); });
   gotoScreen("menu");
 }

@@ -57,7 +57,7 @@ G5Shell::G5Shell(const ModuleContext& context) : Shell(context, 289, "rategame",
   gameMode = 2;
 
   defineScreen("menu", [this] { menu(); });
-  defineScreen("game", [this] { game(); });
+  definePlay("game", [this] { game(); });
   defineScreen("over", [this] { over(); });
   gotoScreen("menu");
 }

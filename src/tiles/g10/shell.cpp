@@ -32,7 +32,7 @@ G10Shell::G10Shell(const ModuleContext& context) : Shell(context, 318, "gallimor
   sopic.defaults({{"mute", 0}});
 
   defineScreen("menu", [this] { menu(); });
-  defineScreen("game", [this] { game(); });
+  definePlay("game", [this] { game(); });
   defineScreen("over", [this] { over(); });
   gotoScreen("menu");
 }

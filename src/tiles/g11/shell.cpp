@@ -25,7 +25,7 @@ G11Shell::G11Shell(const ModuleContext& context) : Shell(context, 319, "rategame
 
   defineScreen("menu", [this] { menu(); });
   definePassage("restart", "game");
-  defineScreen("game", [this] { game(); });
+  definePlay("game", [this] { game(); });
   defineScreen("next", [this] { next(); });
   defineScreen("over", [this] { over(); });
   defineScreen("exit", [this] { exit(); });

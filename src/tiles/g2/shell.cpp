@@ -27,7 +27,7 @@ G2Shell::G2Shell(const ModuleContext& context)
   followOwnKey();
 
   defineScreen("menu", [this] { menu(); });
-  defineScreen("game", [this] { game = add<Play>("play", *this, *og); });
+  definePlay("game", [this] { game = add<Play>("play", *this, *og); });
   defineScreen("over", [this] { over(); });
   gotoScreen("menu");
 }

@@ -20,7 +20,7 @@ G6Shell::G6Shell(const ModuleContext& context) : Shell(context, 288, "brackwhist
   setGround(groundOf(bckind()));
 
   defineScreen("menu", [this] { menu(); });
-  defineScreen("game", [this] { game(); });
+  definePlay("game", [this] { game(); });
   defineScreen("over", [this] { over(); });
   definePassage("restart", "game");
   definePassage("backmenu", "menu");

@@ -53,7 +53,7 @@ G8Shell::G8Shell(const ModuleContext& context)
   defineScreen("menu", [this] { menu(); });
   defineScreen("howto", [this] { howto(); });
   defineScreen("settings", [this] { settings(); });
-  defineScreen("game", [this] { add<G8CardGame>("game", *this); });
+  definePlay("game", [this] { add<G8CardGame>("game", *this); });
   gotoScreen("menu");
 }
 

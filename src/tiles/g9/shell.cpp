@@ -51,7 +51,7 @@ G9Shell::G9Shell(const ModuleContext& context)
 
   defineScreen("menu", [this] { menu(); });
   defineScreen("howto", [this] { howto(); });
-  defineScreen("game", [this] { add<game5_17>("game", *this); });
+  definePlay("game", [this] { add<game5_17>("game", *this); });
   defineScreen("over", [this] { over(); });
   gotoScreen("menu");
 }

@@ -26,8 +26,8 @@ const page = {
   },
 };
 
-async function download(name, signal, onChunk) {
-  const response = await fetch(downloads[name].address, {signal});
+async function download(name, signal, onChunk, cache = 'default') {
+  const response = await fetch(downloads[name].address, {signal, cache});
   // The server answered, so the network is not to blame.
   if (!response.ok) throw Object.assign(new Error(`${name}: status ${response.status}`), {answered: true});
   const bytes = await page.readBody(response, onChunk);
@@ -39,31 +39,68 @@ async function addFont(name, bytes) {
   document.fonts.add(await new FontFace(`verbolina-${name}`, bytes, {weight: fontWeights[name]}).load());
 }
 
-async function downloadAll() {
-  const progress = document.getElementById('progress');
-  progress.max = Object.values(downloads).reduce((sum, {size}) => sum + size, 0);
-  progress.value = 0;
-
+// `onBytes(count)` hears of each piece that comes.
+async function downloadAll(names, onBytes, cache) {
   const control = new AbortController();
   let watchdog;
   const onChunk = (bytes) => {
-    progress.value += bytes;
+    onBytes(bytes);
     clearTimeout(watchdog);
     watchdog = setTimeout(() => control.abort(), stalledMs);
   };
   onChunk(0);
   try {
-    await Promise.all(Object.keys(downloads).map((name) => download(name, control.signal, onChunk)));
+    await Promise.all(names.map((name) => download(name, control.signal, onChunk, cache)));
   } finally {
     clearTimeout(watchdog);
     control.abort();
   }
 }
 
+function downloadShown(names) {
+  const progress = document.getElementById('progress');
+  progress.max = names.reduce((sum, name) => sum + downloads[name].size, 0);
+  progress.value = 0;
+  return downloadAll(names, (bytes) => progress.value += bytes);
+}
+
+// Most of the bytes are the words, which only play needs, so on a first visit the menu comes before them.
+const wordsFile = 'czech.dawg';
+const retryMs = {first: 1000, most: 30000};
+
+// Until the words have come whole, each try tells the program how far it has come.
+async function downloadWords() {
+  const {size} = downloads[wordsFile];
+  for (let tries = 0, waitMs = retryMs.first; ; ++tries, waitMs = Math.min(2 * waitMs, retryMs.most)) {
+    let share = 0;
+    try {
+      // A try after one that broke off takes nothing from the browser's cache, which may hold what broke.
+      await downloadAll([wordsFile], (bytes) => page.program._app_wordsComing(share += bytes / size, false),
+                        tries ? 'reload' : 'default');
+      if (page.program._app_wordsCame()) return;
+      throw new Error(`${wordsFile} is damaged`);
+    } catch (error) {
+      console.warn('The words will be downloaded again:', error);
+      page.program._app_wordsComing(share, true);
+      await new Promise((resolve) => {
+        setTimeout(resolve, waitMs);
+        addEventListener('online', resolve, {once: true});
+      });
+    }
+  }
+}
+
+// The words that came with the program, or else those that come while it runs; then the build is kept.
+async function takeWords() {
+  if (!(page.files.has(wordsFile) && page.program._app_wordsCame())) await downloadWords();
+  keepForOffline();
+}
+
 async function runProgram() {
   const script = new Blob([page.files.get('verbolina.js')], {type: 'text/javascript'});
   const {default: createProgram} = await import(URL.createObjectURL(script));
-  const program = await createProgram({page, wasmBinary: page.files.get('verbolina.wasm'), locateFile: String});
+  const program = page.program =
+      await createProgram({page, wasmBinary: page.files.get('verbolina.wasm'), locateFile: String});
   // What is on the screen, and how long until a tap at a spot acts on it, for tests to look at. Nothing can be
   // changed through it.
   window.verbolina = Object.freeze({
@@ -74,7 +111,8 @@ async function runProgram() {
 
 // Keeps this build in the browser, so that the next start needs no network. Browsers allow it only on
 // localhost and over HTTPS; elsewhere `serviceWorker` is missing, and every start needs the server.
-// It comes after the downloads, which it then finds in the browser's cache instead of downloading them again.
+// It comes after the downloads, words and all, which it then finds in the browser's cache instead of downloading
+// them again.
 function keepForOffline() {
   navigator.serviceWorker?.register('service-worker.js')
     .catch((error) => console.warn('This build is not kept for starts without a network:', error));
@@ -98,7 +136,10 @@ function start() {
     location.replace(keptAddress);
   };
   page.showCurtain('loading');
-  downloadAll().then(() => runProgram().then(keepForOffline, fail('broken')), fallBack);
+  // With a build kept, its files are at hand, and a start that cannot have them all takes the kept build.
+  const wordsLater = !navigator.serviceWorker?.controller;
+  const first = Object.keys(downloads).filter((name) => !(wordsLater && name === wordsFile));
+  downloadShown(first).then(() => runProgram().then(takeWords, fail('broken')), fallBack);
 }
 
 // With a build kept, a start anew: the server's build if it can be had, else the kept one.
