@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import * as g9 from './g9.js';
+import {dealBoard} from './games.js';
 import {Phone} from './phone.js';
 import {startRig} from './rig.js';
 
