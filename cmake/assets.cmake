@@ -19,9 +19,13 @@ function(embed_data target function)
   target_sources(${target} PRIVATE ${source})
 endfunction()
 
+# The fonts of all text, and the characters of them that the browser's site keeps: Latin with Extended-A,
+# punctuation, the euro sign, arrows, the minus sign and the replacement character.
+set(TEXT_FONTS opentype/inter/Inter-SemiBold.otf opentype/inter/Inter-ExtraBold.otf)
+set(SITE_CHARACTERS 20-7E,A0-17F,2010-2027,2030-203A,20AC,2190-2195,2212,FFFD)
+
 set(font_files "")
-foreach(font opentype/inter/Inter-SemiBold.otf opentype/inter/Inter-ExtraBold.otf
-             truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
+foreach(font ${TEXT_FONTS} truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
   cmake_path(GET font FILENAME name)
   add_custom_command(OUTPUT ${ASSETS}/${name} DEPENDS /usr/share/fonts/${font}
                      COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/${font} ${ASSETS}/${name})
@@ -39,4 +43,16 @@ function(generate_icons target)
   set(root ${PROJECT_BINARY_DIR}/generated/icons)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/icon.h.in ${root}/ui/icon.h @ONLY)
   target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# Gives the target `appDraws`, from the characters that every text font has within the site's.
+function(generate_drawn_characters target)
+  list(TRANSFORM TEXT_FONTS PREPEND /usr/share/fonts/ OUTPUT_VARIABLE fonts)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/drawn_characters.py)
+  set(template ${PROJECT_SOURCE_DIR}/cmake/drawn_characters.cpp.in)
+  set(source ${PROJECT_BINARY_DIR}/generated/drawn_characters.cpp)
+  add_custom_command(OUTPUT ${source} DEPENDS ${script} ${template} ${fonts}
+                     COMMAND /usr/bin/python3 ${script} ${template} ${source} ${SITE_CHARACTERS} ${fonts}
+                     VERBATIM)
+  target_sources(${target} PRIVATE ${source})
 endfunction()

@@ -35,10 +35,8 @@ function(web_site program)
                       -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} LINK_DEPENDS "${libraries}")
 
-  # Latin with Extended-A, punctuation, the euro sign, arrows, the minus sign and the replacement character.
-  set(latin 20-7E,A0-17F,2010-2027,2030-203A,20AC,2190-2195,2212,FFFD)
-  web_font(plain opentype/inter/Inter-SemiBold.otf ${latin})
-  web_font(bold opentype/inter/Inter-ExtraBold.otf ${latin})
+  web_font(plain opentype/inter/Inter-SemiBold.otf ${SITE_CHARACTERS})
+  web_font(bold opentype/inter/Inter-ExtraBold.otf ${SITE_CHARACTERS})
   web_font(icons truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf E000-F8FF)
   web_copy(${NATIVE_BUILD}/assets/czech.dawg)
   web_copy(${PAGE}/icon.svg)

@@ -4,9 +4,9 @@ native_packages=(
   g++ cmake ninja-build pkg-config mold ccache
   libsdl2-dev libsdl2-image-dev libcairo2-dev libpixman-1-dev libfreetype-dev libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libmicrohttpd-dev libicu-dev zlib1g-dev libdawgdic-dev libbenchmark-dev
-  hunspell-cs fonts-inter fonts-material-design-icons-iconfont
+  hunspell-cs fonts-inter fonts-material-design-icons-iconfont python3-fonttools
 )
-web_packages=(emscripten python3-fonttools python3-brotli librsvg2-bin)
+web_packages=(emscripten python3-brotli librsvg2-bin)
 test_packages=(libgtest-dev libgmock-dev clang-format xvfb xdotool netpbm jq chromium)
 
 install_packages() {

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "service/local_service.h"
+#include "service/nickname.h"
 #include "service/scores.h"
 #include "support/fetch.h"
 #include "support/stub_server.h"
@@ -66,12 +67,61 @@ TEST_F(Leaderboard, ANameThatShowsAlikeIsOnePlayer) {
       {"  " + std::string(20, 'A') + " \u00A0", std::string(20, 'A')},
       {"\u3164Ř\u3164", "Ř"},
       {"\u2800OK\u2800", "OK"},
+      {"ALEX", "ALEX"},
+      {"AL\uFFF9EX", "ALEX"},
+      {"AL\uFFFAEX", "ALEX"},
+      {"AL\uFFFBEX", "ALEX"},
   };
   for (std::size_t i = 0; i < std::size(alike); ++i) {
     now += 60;
     submit(alike[i].first, static_cast<std::int64_t>(i));
   }
-  EXPECT_THAT(board(), ElementsAre("OK 9", "Ř 8", std::string(20, 'A') + " 7", "JAN NOVÁK 6", "EVA 3"));
+  EXPECT_THAT(board(),
+              ElementsAre("ALEX 13", "OK 9", "Ř 8", std::string(20, 'A') + " 7", "JAN NOVÁK 6", "EVA 3"));
+}
+
+// Kept as it shows, or refused for the reason given.
+TEST(Nickname, IsKeptAsTheAppShowsItOrRefused) {
+  const std::string acutes = "\u0301\u0301\u0301";
+  const std::pair<std::string, std::string> kept[] = {
+      {"Žofie Dvořáková", "Žofie Dvořáková"},
+      {"Łukasz Ørsted", "Łukasz Ørsted"},
+      {"JAN NOVA\u0301K", "JAN NOVÁK"},
+      {"ÿ \u2190 5\u20AC", "ÿ ← 5€"},
+      // Every format character draws nothing, whether or not Unicode marks it as ignorable.
+      {"Al\uFFF9ex", "Alex"},
+      {"Al\uFFFAex\uFFFB", "Alex"},
+      {"\u0600EVA\u200D", "EVA"},
+  };
+  for (const auto& [sent, name] : kept) EXPECT_EQ(keptNickname(sent, 20), name) << sent;
+
+  const std::pair<std::string, std::string> refused[] = {
+      // Names that grow when they are composed, alone and among letters.
+      {"\u0958\u0958", "show"},
+      {"\U0001D160", "show"},
+      {"\uFB2C", "show"},
+      {"\u0F73", "show"},
+      {"\u2ADC", "show"},
+      {"\u0344", "show"},
+      {"\u0390", "show"},
+      {"EVA\u0958\u0958", "show"},
+      {"A\u0344B\U0001D160C", "show"},
+      // What the app's fonts lack, the letters of other scripts and U+0149 of Inter's own Latin among them.
+      {"王小明", "show"},
+      {"דנה", "show"},
+      {"EVA😀", "show"},
+      {"Иван", "show"},
+      {"\u0149", "show"},
+      // A letter may carry two marks, counted apart also where they compose.
+      {"A\u0301\u0301", "show"},
+      {"A" + acutes, "marks"},
+      {"\u00C1\u0301\u0301", "marks"},
+      {"E" + acutes + acutes + acutes + acutes + acutes + acutes + "\u0301", "marks"},
+      {"EVA \u0301\u0301\u0301", "marks"},
+  };
+  for (const auto& [sent, reason] : refused)
+    EXPECT_THAT([&] { keptNickname(sent, 20); }, ThrowsMessage<std::invalid_argument>(HasSubstr(reason)))
+        << sent;
 }
 
 TEST_F(Leaderboard, TakesAndShowsScoresUpToABoundThatNoGameReaches) {
@@ -87,10 +137,10 @@ TEST_F(Leaderboard, TakesAndShowsScoresUpToABoundThatNoGameReaches) {
 TEST_F(Leaderboard, RowsStoredBeforeStayReadable) {
   Database store(dir.path() / "scores.db");
   scores::createTables(store);
-  for (const std::string nick : {"  EVA", "\u2800\u2800", "\uE000"})
+  for (const std::string nick : {"  EVA", "\u2800\u2800", "\uE000", "王小明"})
     scores::add(store, {308, 0}, scores::allTime, {nick, 5});
   submit("EVA", 1);
-  EXPECT_THAT(board(), ElementsAre("  EVA 5", "\u2800\u2800 5", "\uE000 5", "EVA 1"));
+  EXPECT_THAT(board(), ElementsAre("  EVA 5", "\u2800\u2800 5", "\uE000 5", "王小明 5", "EVA 1"));
 }
 
 TEST_F(Leaderboard, KeepsBoardsApartAndShowsTheirTopHundred) {
