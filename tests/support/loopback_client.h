@@ -51,6 +51,8 @@ class Connection {
   ~Connection() { close(socket); }
 
   void send(std::string_view bytes) { ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // Sends nothing more, but still hears the reply.
+  void finish() { shutdown(socket, SHUT_WR); }
 
   // All that comes until the server closes the connection.
   std::string reply() {

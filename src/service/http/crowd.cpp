@@ -16,6 +16,8 @@ bool Crowd::opened(Id connection, std::optional<Address> player, Clock::time_poi
 }
 
 void Crowd::closed(Id connection) {
+  // A connection dropped but not yet told of must not take another one that opens under its id.
+  std::erase(dropped, connection);
   const auto found = held.find(connection);
   if (found == held.end()) return;
   stopWaiting(connection, found->second);
@@ -48,10 +50,18 @@ void Crowd::answering(Id connection) {
 void Crowd::answered(Id connection, std::optional<Address> player, Clock::time_point now) {
   const auto found = held.find(connection);
   if (found == held.end()) return;
+  if (found->second.hungUp) return drop(connection);
   stopWaiting(connection, found->second);
   found->second.player = std::move(player);
   found->second.sending = false;
   wait(connection, found->second, now);
+}
+
+void Crowd::hungUp(Id connection) {
+  const auto found = held.find(connection);
+  if (found == held.end()) return;
+  found->second.hungUp = true;
+  if (found->second.waitingSince) drop(connection);
 }
 
 std::vector<Crowd::Id> Crowd::due(Clock::time_point now) {

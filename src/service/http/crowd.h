@@ -49,6 +49,9 @@ class Crowd {
   // Its request has arrived whole.
   void answering(Id connection);
   void answered(Id connection, std::optional<Address> player, Clock::time_point now);
+  // Its client has sent all that it ever will, and the server has read it: a connection that waits is
+  // dropped at once, and one being answered once it has been.
+  void hungUp(Id connection);
 
   // The connections to drop now. Each is dropped once, and counts no more.
   std::vector<Id> due(Clock::time_point now);
@@ -60,6 +63,7 @@ class Crowd {
     std::optional<Address> player;
     std::optional<Clock::time_point> waitingSince;
     bool sending = false;
+    bool hungUp = false;
 
     // In the order in which a player's connections are dropped.
     auto turn(Id connection) const { return std::tuple(sending, *waitingSince, connection); }

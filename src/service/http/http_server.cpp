@@ -1,9 +1,11 @@
 #include "service/http/http_server.h"
 
+#include <malloc.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "common/form.h"
@@ -69,6 +72,26 @@ std::string header(MHD_Connection* connection, const char* name) {
   return value ? value : "";
 }
 
+// One line of the log, whatever the message holds.
+void logFault(const char* what) noexcept {
+  std::fputs("Cannot answer a request: ", stderr);
+  for (; *what; ++what) std::fputc(static_cast<unsigned char>(*what) < ' ' ? ' ' : *what, stderr);
+  std::fputc('\n', stderr);
+}
+
+// The library is C, so nothing may be thrown through it: what fails fails alone, and says so in the log.
+template <typename Work, typename Otherwise>
+auto guarded(const Work& work, const Otherwise& otherwise) noexcept {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    logFault(error.what());
+  } catch (...) {
+    logFault("an unknown fault");
+  }
+  return otherwise();
+}
+
 }  // namespace
 
 std::optional<ListenAddress> ListenAddress::parse(std::string_view text) {
@@ -91,7 +114,7 @@ class HttpServer::Listener {
  public:
   explicit Listener(const Options& options)
       : address(options.address),
-        service(options.dataDir),
+        service(options.dataDir, options.clock),
         web(options.webDir),
         limits(options.limits),
         proxies(options.proxies),
@@ -175,19 +198,50 @@ class HttpServer::Listener {
     if (!daemon) throw std::runtime_error("Cannot serve on " + address.text());
     const int connections = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
     for (const int watched : {connections, wake.get()}) {
-      epoll_event event{.events = EPOLLIN, .data = {.fd = watched}};
+      epoll_event event{.events = EPOLLIN, .data = {.ptr = nullptr}};
       epoll_ctl(poller.get(), EPOLL_CTL_ADD, watched, &event);
     }
   }
 
+  // The poller hears the library's connections, the wake-up, and each client that hangs up: the library
+  // reads what a client sent with its last bytes and then waits for more that never comes.
   void run() {
     while (!stopping) {
-      epoll_event events[2];
-      epoll_wait(poller.get(), events, 2, waitMs());
+      epoll_event events[64];
+      const int count = epoll_wait(poller.get(), events, std::size(events), waitMs());
+      for (int i = 0; i < count; ++i)
+        if (events[i].data.ptr) hungUp.insert(static_cast<MHD_Connection*>(events[i].data.ptr));
       eventfd_t ignored = 0;
       eventfd_read(wake.get(), &ignored);
       MHD_run(daemon);
+      closeHungUp();
       dropDue();
+      trimAfterACrowd();
+    }
+  }
+
+  // The allocator keeps what a crowd of connections took, for good, unless it is told to give it back; that
+  // walks all that it keeps, so it is told only once a crowd has shrunk to a quarter of its peak.
+  void trimAfterACrowd() {
+    constexpr std::size_t crowdSize = 1024;
+    mostPeers = std::max(mostPeers, peers.size());
+    if (mostPeers - peers.size() < crowdSize || peers.size() > mostPeers / 4) return;
+    malloc_trim(0);
+    mostPeers = peers.size();
+  }
+
+  // Once the library has read all that a client sent before it hung up; until then, a request may still be
+  // whole in what is left.
+  void closeHungUp() {
+    for (auto at = hungUp.begin(); at != hungUp.end();) {
+      const auto found = peers.find(*at);
+      int unread = 0;
+      if (found != peers.end() && ioctl(found->second.socket, FIONREAD, &unread) == 0 && unread > 0) {
+        ++at;
+        continue;
+      }
+      crowd.hungUp(*at);
+      at = hungUp.erase(at);
     }
   }
 
@@ -218,53 +272,103 @@ class HttpServer::Listener {
   static void onConnection(void* self, MHD_Connection* connection, void**,
                            MHD_ConnectionNotificationCode code) {
     auto& listener = *static_cast<Listener*>(self);
-    if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-      listener.crowd.closed(connection);
-      listener.peers.erase(connection);
-      return;
-    }
-    Peer& peer = listener.peers[connection];
-    peer.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    guarded(
+        [&] {
+          if (code == MHD_CONNECTION_NOTIFY_CLOSED) return listener.closed(connection);
+          listener.opened(connection);
+        },
+        // One that cannot be counted is not kept.
+        [&] {
+          if (code == MHD_CONNECTION_NOTIFY_STARTED) shutdown(socketOf(connection), SHUT_RDWR);
+        });
+  }
+
+  void opened(MHD_Connection* connection) {
+    Peer& peer = peers[connection];
+    peer.socket = socketOf(connection);
     peer.from =
         Address::of(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
-    peer.fromProxy = peer.from && std::ranges::find(listener.proxies, *peer.from) != listener.proxies.end();
-    peer.turnedAway = !listener.crowd.opened(connection, listener.waiter(peer), Clock::now());
-    listener.dropDue();
+    peer.fromProxy = peer.from && std::ranges::find(proxies, *peer.from) != proxies.end();
+    peer.turnedAway = !crowd.opened(connection, waiter(peer), Clock::now());
+    epoll_event event{.events = EPOLLRDHUP | EPOLLET, .data = {.ptr = connection}};
+    epoll_ctl(poller.get(), EPOLL_CTL_ADD, peer.socket, &event);
+    dropDue();
+  }
+
+  void closed(MHD_Connection* connection) {
+    crowd.closed(connection);
+    hungUp.erase(connection);
+    peers.erase(connection);
+  }
+
+  static int socketOf(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
   }
 
   // The target before it is decoded: the service reads its own query.
   static void* onTarget(void* self, const char* target, MHD_Connection* connection) {
     auto& listener = *static_cast<Listener*>(self);
-    listener.peers[connection].target = target;
-    listener.crowd.begun(connection);
+    guarded(
+        [&] {
+          listener.peers[connection].target = target;
+          listener.crowd.begun(connection);
+        },
+        [] {});
     return nullptr;
   }
 
   static void onCompleted(void* self, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
     auto& listener = *static_cast<Listener*>(self);
-    const auto found = listener.peers.find(connection);
-    if (found == listener.peers.end()) return;
+    guarded([&] { listener.completed(connection); }, [] {});
+  }
+
+  void completed(MHD_Connection* connection) {
+    const auto found = peers.find(connection);
+    if (found == peers.end()) return;
     Peer& peer = found->second;
     peer = {peer.socket, peer.from, peer.fromProxy, peer.turnedAway};
-    listener.crowd.answered(connection, listener.waiter(peer), Clock::now());
+    crowd.answered(connection, waiter(peer), Clock::now());
+  }
+
+  static MHD_Result onRequest(void* self, MHD_Connection* connection, const char*, const char* method,
+                              const char*, const char* upload, std::size_t* size, void**) {
+    auto& listener = *static_cast<Listener*>(self);
+    return guarded([&] { return listener.request(connection, method, upload, *size); },
+                   [&] {
+                     *size = 0;
+                     return listener.failed(connection);
+                   });
   }
 
   // Answers once the request has arrived whole: a reply that came sooner would close the connection, since
   // the body could not be read past.
-  static MHD_Result onRequest(void* self, MHD_Connection* connection, const char*, const char* method,
-                              const char*, const char* upload, std::size_t* size, void**) {
-    auto& listener = *static_cast<Listener*>(self);
-    Peer& peer = listener.peers[connection];
+  MHD_Result request(MHD_Connection* connection, std::string_view method, const char* upload,
+                     std::size_t& size) {
+    Peer& peer = peers[connection];
     if (!std::exchange(peer.begun, true)) {
-      if (peer.fromProxy) listener.crowd.sentBy(connection, listener.player(connection, peer));
+      if (peer.fromProxy) crowd.sentBy(connection, player(connection, peer));
       return MHD_YES;
     }
-    if (*size == 0) return listener.answer(connection, peer, method);
+    if (size == 0) return answer(connection, peer, method);
     // Keeps just enough for the service to see that a body is too large. The rest is read all the same: a
     // client that is cut off while it sends never sees the refusal.
-    peer.form.append(upload, std::min(*size, Service::maxFormBytes + 1 - peer.form.size()));
-    peer.received += std::exchange(*size, 0);
+    peer.form.append(upload, std::min(size, Service::maxFormBytes + 1 - peer.form.size()));
+    peer.received += std::exchange(size, 0);
     return peer.received <= maxDrainedBytes ? MHD_YES : MHD_NO;
+  }
+
+  // Made of what needs no memory, which may be what ran out.
+  MHD_Result failed(MHD_Connection* connection) noexcept {
+    static const char body[] = "the server could not answer this request\n";
+    MHD_Response* response =
+        MHD_create_response_from_buffer(sizeof body - 1, const_cast<char*>(body), MHD_RESPMEM_PERSISTENT);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, "Content-Type", "text/plain");
+    MHD_add_response_header(response, "Connection", "close");
+    const MHD_Result queued = MHD_queue_response(connection, 500, response);
+    MHD_destroy_response(response);
+    crowd.answering(connection);
+    return queued;
   }
 
   // The player that a proxy's request names. A proxy adds to what the header already said, so only what the
@@ -356,6 +460,8 @@ class HttpServer::Listener {
   MHD_Daemon* daemon = nullptr;
   // Touched only by the thread that runs the loop, until it has ended.
   std::map<MHD_Connection*, Peer> peers;
+  std::set<MHD_Connection*> hungUp;
+  std::size_t mostPeers = 0;  // since memory was last given back
   Crowd crowd;
   std::atomic<bool> stopping = false;
   std::thread thread;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +48,8 @@ class HttpServer {
     Limits limits;
     // Where a request from one of these comes from is read from its X-Forwarded-For.
     std::vector<Address> proxies;
+    // By which the boards' days turn.
+    std::function<std::time_t()> clock = [] { return std::time(nullptr); };
   };
 
   // Throws std::runtime_error, with a message for the user, if it cannot listen or cannot store scores.

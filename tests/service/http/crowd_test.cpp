@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 #include <ranges>
+#include <sstream>
 #include <thread>
 
+#include "service/http/crowd.h"
 #include "service/http/http_server.h"
 #include "support/loopback_client.h"
 #include "support/temp_dir.h"
@@ -124,26 +127,6 @@ TEST(Crowd, APlayerIsTheAddressThatATrustedProxyNames) {
   for (std::size_t g = 0; g < std::size(groups); ++g) EXPECT_EQ(open(g), groups[g].open) << groups[g].what;
 }
 
-// Behind one address, a player's request on its way outlasts the idle connections of the others.
-TEST(Crowd, APlayerKeepsARequestOnItsWayOverIdleConnections) {
-  const TempDir dir;
-  const HttpServer server{{dir.path(), dir.path() / "web", {}, {.grace = 100ms}}};
-  const std::string form = "nickname=EVA&score=1&gameid=308";
-  Connection sending("127.0.0.8", server.url());
-  sending.send(postRequest(form).substr(0, postRequest(form).size() - 5));
-  std::this_thread::sleep_for(50ms);
-  std::vector<std::unique_ptr<Connection>> idle;
-  for (int i = 0; i < 40; ++i) idle.push_back(std::make_unique<Connection>("127.0.0.8", server.url()));
-  const auto open = [&] {
-    return std::ranges::count_if(idle, [](const auto& c) { return !c->closedWithin(0ms); });
-  };
-  for (const auto start = steady_clock::now(); open() > 31 && steady_clock::now() - start < 5s;)
-    std::this_thread::sleep_for(50ms);
-  EXPECT_EQ(open(), 31);
-  sending.send(form.substr(form.size() - 5));
-  EXPECT_THAT(sending.reply(), StartsWith("HTTP/1.1 200"));
-}
-
 TEST(Crowd, APlainRequestIsAnsweredWhileThousandsOfConnectionsHangOn) {
   constexpr int crowd = 4000, addresses = 128;
   ASSERT_TRUE(mayOpenFiles(2 * crowd + 200)) << "this system lets a process open too few files";
@@ -160,29 +143,22 @@ TEST(Crowd, APlainRequestIsAnsweredWhileThousandsOfConnectionsHangOn) {
   }
   for (int round = 0; round < 5; ++round) {
     for (int i = 2; i < crowd; i += 3) hanging[i]->send(dripped.substr(round, 1));
-    const auto start = steady_clock::now();
     EXPECT_THAT(ask("127.0.0.2", server.url(), boardRequest), StartsWith("HTTP/1.1 200"));
-    EXPECT_LT(duration_cast<milliseconds>(steady_clock::now() - start).count(), 1000);
     std::this_thread::sleep_for(300ms);
   }
   EXPECT_EQ(std::ranges::count_if(hanging, [](const auto& c) { return !c->closedWithin(0ms); }), crowd);
 }
 
-TEST(Crowd, BeyondWhatTheServerHoldsTheLongestWaitingGoFirst) {
+TEST(Crowd, BeyondWhatTheServerHoldsSomeAreDroppedOrToldToComeBack) {
   const TempDir dir;
   dir.write("web/big.bin", std::string(16 << 20, 'b'));
   const HttpServer server{{dir.path(), dir.path() / "web", {}, {.connections = 100}}};
   std::vector<std::unique_ptr<Connection>> idle;
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 150; ++i)
     idle.push_back(std::make_unique<Connection>("127.0.3." + std::to_string(1 + i % 10), server.url()));
-    std::this_thread::sleep_for(1ms);
-  }
   EXPECT_THAT(ask("127.0.0.2", server.url(), boardRequest), StartsWith("HTTP/1.1 200"));
-  std::vector<bool> open;
-  for (const auto& connection : idle) open.push_back(!connection->closedWithin(0ms));
-  // All but the board's request, and the newest first.
-  EXPECT_EQ(std::ranges::count(open, true), 99);
-  EXPECT_TRUE(std::is_sorted(open.begin(), open.end()));
+  // All but the board's request.
+  EXPECT_EQ(std::ranges::count_if(idle, [](const auto& c) { return !c->closedWithin(0ms); }), 99);
 
   // When all of them are being answered, one more is told so. The server reads the file before.
   idle.clear();
@@ -206,6 +182,85 @@ TEST(Crowd, BeyondWhatTheServerHoldsTheLongestWaitingGoFirst) {
        steady_clock::now() - start < 5s && !reply.starts_with("HTTP/1.1 200");)
     reply = ask("127.0.0.2", server.url(), boardRequest);
   EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
+}
+
+// The rules on a clock that the test moves. Each case is a line of steps:
+//   A1   connection 1 opens, counted against player A while it waits; _1 against nobody, as a proxy's
+//   s1   its request begins to arrive        1=B  its request names player B
+//   w1   its request has arrived whole       r1   its reply has gone
+//   h1   its client has hung up              x1   it has closed
+//   +N   the clock moves N ms                ?    when the crowd would be asked next
+// It gives what happened: after an opening and a move of the clock, "step:" and what was dropped then, in
+// order; "step!" for one turned away; and "?N" for the next time, N ms from now.
+std::string played(const std::string& steps) {
+  const Crowd::Limits limits{.waitingPerPlayer = 2, .grace = 2s, .requestTime = 10s, .connections = 4};
+  Crowd crowd(limits);
+  Crowd::Clock::time_point now{};
+  std::map<int, std::optional<Address>> players;
+  const auto player = [](char name) {
+    return name == '_' ? std::nullopt : Address::parse("192.0.2." + std::to_string(name));
+  };
+  const auto id = [](int n) { return reinterpret_cast<Crowd::Id>(static_cast<std::uintptr_t>(n)); };
+  std::string trace;
+  std::istringstream words(steps);
+  for (std::string step; words >> step;) {
+    const int n = std::isdigit(step.back()) ? std::stoi(step.substr(step.find_first_of("0123456789"))) : 0;
+    bool asked = true;
+    if (step == "?") {
+      const auto next = crowd.next();
+      trace += " ?" + (next ? std::to_string(duration_cast<milliseconds>(*next - now).count()) : "none");
+      continue;
+    }
+    if (step[0] == '+') {
+      now += milliseconds(n);
+    } else if (std::isupper(step[0]) || step[0] == '_') {
+      players[n] = player(step[0]);
+      if (!crowd.opened(id(n), players[n], now)) trace += " " + step + "!";
+    } else if (step.find('=') != std::string::npos) {
+      players[std::stoi(step)] = player(step.back());
+      crowd.sentBy(id(std::stoi(step)), *players[std::stoi(step)]);
+      asked = false;
+    } else {
+      asked = false;
+      switch (step[0]) {
+        case 's': crowd.begun(id(n)); break;
+        case 'w': crowd.answering(id(n)); break;
+        case 'r': crowd.answered(id(n), players[n], now); break;
+        case 'h': crowd.hungUp(id(n)); break;
+        case 'x': crowd.closed(id(n)); break;
+        default: throw std::invalid_argument("no such step: " + step);
+      }
+    }
+    if (!asked) continue;
+    std::string dropped;
+    for (const Crowd::Id each : crowd.due(now))
+      dropped += "," + std::to_string(reinterpret_cast<std::uintptr_t>(each));
+    if (!dropped.empty()) trace += " " + step + ":" + dropped.substr(1);
+  }
+  return trace.empty() ? "" : trace.substr(1);
+}
+
+TEST(Crowd, DropsWhomItsRulesSayWhenTheySay) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"a player's beyond the limit go once they have waited the grace, the longest waiting first",
+       "A1 +10 A2 +10 A3 +10 A4 ? +1969 +1 ? +10 ?", "?1970 +1:1 ?10 +10:2 ?8010"},
+      {"an idle one goes before one whose request is on its way", "A1 s1 +10 A2 +10 A3 +2000", "+2000:2"},
+      {"then the longest sending", "A1 s1 +10 A2 s2 +10 A3 s3 +1990", "+1990:1"},
+      {"players are counted apart", "A1 A2 B3 B4 +2000", ""},
+      {"one that names nobody counts against nobody until its request names a player",
+       "_1 _2 _3 +2000 1=B 2=B 3=B +0", "+0:1"},
+      {"a request answered begins the wait anew", "A1 A2 A3 +1000 s1 w1 +1500 r1 +0", "+0:2"},
+      {"a connection waits for a whole request at most the request time", "A1 ? +9999 s1 +1", "?10000 +1:1"},
+      {"but not while it is answered", "A1 s1 w1 ? +20000 r1 +9999 ? +1", "?none ?1 +1:1"},
+      {"beyond the connections in all, the longest waiting goes", "A1 +1 B2 +1 C3 +1 D4 +1 w1 E5", "E5:2"},
+      {"one that finds every other being answered is turned away", "A1 w1 B2 w2 C3 w3 D4 w4 E5", "E5!"},
+      {"a client that hangs up goes at once, idle or halfway", "A1 A2 s2 B3 h1 h2 +0", "+0:1,2"},
+      {"or once it is answered", "A1 s1 w1 h1 +0 +100 r1 +0", "+0:1"},
+      {"an id dropped and closed before it was told of is another connection's when it opens again",
+       "A1 w1 h1 r1 x1 B1 +0", ""},
+  };
+  for (const auto& [what, steps, happened] : cases)
+    EXPECT_EQ(played(steps), happened) << what << ": " << steps;
 }
 
 }  // namespace

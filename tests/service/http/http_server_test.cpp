@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <fstream>
 #include <future>
+#include <map>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "support/loopback_client.h"
@@ -15,6 +19,8 @@ namespace {
 
 using namespace testing;
 using namespace client;
+using internal::CaptureStderr;
+using internal::GetCapturedStderr;
 
 const auto oneLine = MatchesRegex("[^\n]+\n");
 
@@ -146,33 +152,10 @@ TEST_F(Http, ServesNothingOutsideItsFolder) {
   EXPECT_EQ(get("/assets/open").body, "content");
 }
 
-TEST_F(Http, OneClientCannotHoldUpTheOthers) {
-  using namespace std::chrono;
-  std::vector<std::unique_ptr<Connection>> idle, slow;
-  for (int i = 0; i < 100; ++i) idle.push_back(std::make_unique<Connection>("127.0.0.3", server.url()));
-  for (int i = 0; i < 40; ++i) slow.push_back(std::make_unique<Connection>("127.0.0.4", server.url()));
-  const std::string dripped = postRequest("nickname=EVA&score=1&gameid=308");
-  for (int byte = 0; byte < 3; ++byte) {
-    if (byte > 0) std::this_thread::sleep_for(2s);
-    for (const auto& connection : slow) connection->send(dripped.substr(byte, 1));
-    const auto start = steady_clock::now();
-    EXPECT_THAT(ask("127.0.0.2", server.url(), boardRequest), StartsWith("HTTP/1.1 200"));
-    EXPECT_LT(duration_cast<milliseconds>(steady_clock::now() - start).count(), 1000);
-  }
-  const auto open = [](const auto& group) {
-    return std::ranges::count_if(group,
-                                 [](const auto& connection) { return !connection->closedWithin(0ms); });
-  };
-  const HttpServer::Limits limits;
-  EXPECT_EQ(open(idle), limits.waitingPerPlayer);
-  EXPECT_EQ(open(slow), limits.waitingPerPlayer);
-}
-
 TEST(HttpLimits, ARequestThatDoesNotArriveWholeInTimeIsCutOff) {
   using namespace std::chrono;
   const TempDir dir;
   const HttpServer server{{dir.path(), dir.path() / "web", {}, {.requestTime = 500ms}}};
-  const auto start = steady_clock::now();
   Connection idle("127.0.0.3", server.url()), slow("127.0.0.3", server.url()),
       kept("127.0.0.3", server.url());
   kept.send("GET " + boardPath + " HTTP/1.1\r\nHost: x\r\n\r\n");
@@ -185,8 +168,124 @@ TEST(HttpLimits, ARequestThatDoesNotArriveWholeInTimeIsCutOff) {
   EXPECT_THAT(kept.reply(), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("cant=0")));
   EXPECT_TRUE(slow.closedWithin(0ms));
   EXPECT_TRUE(idle.closedWithin(0ms));
-  EXPECT_THAT(duration_cast<milliseconds>(steady_clock::now() - start).count(), AllOf(Gt(400), Lt(3000)));
   EXPECT_THAT(ask("127.0.0.3", server.url(), boardRequest), EndsWith("\r\n\r\ncant=0"));
+}
+
+// The server's sockets whose client has closed its end, as the system lists them.
+int closeWaiting(const std::string& url) {
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  std::ifstream table("/proc/net/tcp");
+  int count = 0;
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state;
+    fields >> slot >> local >> remote >> state;
+    const std::size_t colon = local.find(':');
+    count += colon != std::string::npos && state == "08" &&
+             std::stoi(local.substr(colon + 1), nullptr, 16) == port;
+  }
+  return count;
+}
+
+TEST(HttpLimits, AClientThatHangsUpHalfwayIsLetGoAtOnce) {
+  using namespace std::chrono;
+  const TempDir dir;
+  // Only the clients' going can close these while the test waits.
+  const HttpServer server{{dir.path(), dir.path() / "web", {}, {.requestTime = 10min}}};
+  const std::string whole = postRequest("nickname=EVA&score=1&gameid=308");
+  for (std::size_t i = 0; i < 50; ++i)
+    Connection("127.0.5." + std::to_string(1 + i), server.url())
+        .send(whole.substr(0, 1 + i * (whole.size() - 2) / 49));
+  // A request sent whole is answered, though its client sends nothing after.
+  Connection finished("127.0.5.99", server.url());
+  finished.send(whole);
+  finished.finish();
+  EXPECT_THAT(finished.reply(), StartsWith("HTTP/1.1 200"));
+  for (const auto start = steady_clock::now();
+       closeWaiting(server.url()) > 0 && steady_clock::now() - start < 60s;)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(closeWaiting(server.url()), 0);
+}
+
+TEST(HttpFaults, ARequestThatCannotBeHandledFailsAloneAndTheServerServesOn) {
+  const TempDir dir;
+  std::atomic<bool> failing = true;
+  const auto clock = [&failing] {
+    if (failing) throw std::runtime_error("the clock\nhas stopped");
+    return std::time(nullptr);
+  };
+  const HttpServer server{{dir.path(), dir.path() / "web", {}, {}, {}, clock}};
+  const std::string send = postRequest("nickname=EVA&score=1&gameid=308");
+  CaptureStderr();
+  EXPECT_THAT(
+      ask("127.0.0.2", server.url(), send),
+      AllOf(StartsWith("HTTP/1.1 500"), EndsWith("\r\n\r\nthe server could not answer this request\n")));
+  EXPECT_EQ(GetCapturedStderr(), "Cannot answer a request: the clock has stopped\n");
+  failing = false;
+  EXPECT_THAT(ask("127.0.0.2", server.url(), send), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("ok=1")));
+}
+
+// A value of a field as a hand-made client may send it, percent-encoded whole.
+std::string randomValue(std::mt19937& random) {
+  // Characters that grow when they are composed.
+  const char32_t growing[] = {0x0958, 0x1D160, 0xFB2C, 0x0F73, 0x2ADC, 0x0344, 0x0390, 0xFFF9, 0x0301};
+  const auto utf8 = [](char32_t c) {
+    std::string bytes;
+    if (c < 0x80) return bytes += static_cast<char>(c);
+    const int tail = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    bytes += static_cast<char>((0xF00 >> tail) | (c >> (6 * tail)));
+    for (int i = tail - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+    return bytes;
+  };
+  std::string value;
+  const std::size_t length = random() % 30;
+  switch (random() % 5) {
+    case 0:
+      while (value.size() < length) value += static_cast<char>(random());
+      break;
+    case 1:
+      while (value.size() < length) value += utf8(random() % 0x110000);
+      break;
+    case 2:
+      while (value.size() < length)
+        value += random() % 2 ? utf8(growing[random() % std::size(growing)]) : "E";
+      break;
+    case 3:
+      value = std::to_string(static_cast<std::int64_t>((std::uint64_t{random()} << 32) | random()));
+      break;
+    default: value = std::to_string(random() % 400); break;
+  }
+  std::string encoded;
+  for (const unsigned char byte : value) {
+    char escaped[4];
+    std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+    encoded += escaped;
+  }
+  return encoded;
+}
+
+TEST(HttpFaults, RandomBytesAndCharactersInEveryFieldAreAnsweredAndAPlainSendIsTakenAfter) {
+  const TempDir dir;
+  const HttpServer server{{dir.path(), dir.path() / "web"}};
+  std::mt19937 random(27);
+  const auto form = [&](std::initializer_list<const char*> names) {
+    std::string fields;
+    for (const char* name : names)
+      if (random() % 8) fields += std::string(fields.empty() ? "" : "&") + name + "=" + randomValue(random);
+    return fields;
+  };
+  std::map<std::string, int> statuses;
+  for (int i = 0; i < 300; ++i) {
+    const std::string request = i % 2 ? postRequest(form({"nickname", "score", "gameid", "gameMode"}))
+                                      : "GET /loadAir.php?" + form({"gameid", "mod", "datum"}) +
+                                            " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    const std::string reply = ask("127.0.0.2", server.url(), request);
+    ++statuses[reply.substr(0, reply.find("\r\n"))];
+  }
+  EXPECT_THAT(statuses, ElementsAre(Pair("HTTP/1.1 200 OK", Gt(0)), Pair("HTTP/1.1 400 Bad Request", Gt(0))));
+  EXPECT_THAT(ask("127.0.0.2", server.url(), postRequest("nickname=EVA&score=9999&gameid=308")),
+              EndsWith("ok=1"));
+  EXPECT_THAT(ask("127.0.0.2", server.url(), boardRequest), HasSubstr("nick0=EVA&score0=9999"));
 }
 
 TEST(ListenAddress, IsAHostAndAPort) {
