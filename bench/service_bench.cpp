@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "common/random.h"
@@ -196,6 +199,90 @@ void plainRequestUnderACrowd(benchmark::State& state) {
   state.counters["crowd_held"] = static_cast<double>(held);
 }
 BENCHMARK(plainRequestUnderACrowd)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace verbolina
+
+namespace verbolina {
+namespace {
+
+// The real program, apart, so that its memory is its own.
+class ServerProgram {
+ public:
+  explicit ServerProgram(const std::string& dataDir) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "verbolina-server";
+    const std::string command =
+        "echo $$; exec '" + program.string() + "' --listen 127.0.0.1:0 --data '" + dataDir + "'";
+    output = popen(command.c_str(), "r");
+    pid = std::stoi(line());
+    const std::string said = line();
+    url = said.substr(std::min(said.find("http://"), said.size()));
+  }
+  ~ServerProgram() {
+    kill(pid, SIGTERM);
+    pclose(output);
+  }
+
+  // In MiB, as the system counts it: "VmRSS", or "VmHWM" for the most that it has been.
+  double memory(const std::string& kind) const {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with(kind + ":")) return std::stod(line.substr(kind.size() + 1)) / 1024;
+    return 0;
+  }
+
+  int openFiles() const {
+    const auto folder = "/proc/" + std::to_string(pid) + "/fd";
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+  }
+
+  std::string url;
+
+ private:
+  std::string line() {
+    char text[512] = "";
+    return fgets(text, sizeof text, output) ? text : "";
+  }
+
+  FILE* output;
+  pid_t pid;
+};
+
+// Rounds of 100,000 connections from 4,000 addresses, 9,000 of them at a time, each of which sends half a
+// request and hangs up: how much the server holds once each round has gone, and at most.
+void memoryAfterACrowd(benchmark::State& state) {
+  constexpr int perRound = 100'000, atOnce = 9'000, addresses = 4'000;
+  if (!client::mayOpenFiles(atOnce + 200)) return state.SkipWithError("too few files may be open");
+  const Scratch dir;
+  ServerProgram server(dir.path);
+  if (server.url.empty()) return state.SkipWithError("the server did not start");
+  const std::string half = client::postRequest("nickname=EVA&score=1&gameid=308").substr(0, 90);
+  const double before = server.memory("VmRSS");
+  double after = 0, mostAfter = 0;
+  int leftOpen = 0;
+  for (auto _ : state) {
+    for (int sent = 0; sent < perRound;) {
+      std::vector<std::unique_ptr<client::Connection>> crowd;
+      for (; sent < perRound && std::ssize(crowd) < atOnce; ++sent) {
+        crowd.push_back(std::make_unique<client::Connection>(playerAddress(4, sent % addresses), server.url));
+        crowd.back()->send(half);
+      }
+    }
+    // Gone once the server holds no more than its own files.
+    const auto start = steady_clock::now();
+    while (server.openFiles() > 16 && steady_clock::now() - start < 15s) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(100ms);
+    leftOpen = server.openFiles();
+    after = server.memory("VmRSS");
+    mostAfter = std::max(mostAfter, after);
+  }
+  state.counters["start_mib"] = before;
+  state.counters["after_mib"] = after;
+  state.counters["most_after_mib"] = mostAfter;
+  state.counters["peak_mib"] = server.memory("VmHWM");
+  state.counters["files_after"] = leftOpen;
+}
+BENCHMARK(memoryAfterACrowd)->Iterations(5)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace verbolina
