@@ -110,7 +110,8 @@ Clip& Clip::setState(int number) {
 void Clip::changed() {
   ++changes;
   Clip* root = this;
-  while (root->owner) root = root->owner;
+  for (; root->owner; root = root->owner) root->reachKnown = false;
+  root->reachKnown = false;
   root->dirty = true;
 }
 
@@ -122,7 +123,24 @@ void Clip::enteredScreen() {
 
 Clip& Clip::bind(Touch touch, TouchHandler handler) {
   handlers[static_cast<int>(touch)] = std::move(handler);
+  for (Clip* clip = this; clip; clip = clip->owner) clip->reachKnown = false;
   return *this;
+}
+
+Rect Clip::touchReach() const {
+  if (reachKnown) return reach;
+  // A cover takes a touch wherever it is placed.
+  constexpr double everywhere = 1e9;
+  Rect all = coversStage()       ? Rect{-everywhere, -everywhere, 2 * everywhere, 2 * everywhere}
+             : hasTouchHandler() ? area()
+                                 : Rect{};
+  // A panel moved off the stage counts, since a move of its owners would not tell it.
+  for (const auto& child : owned)
+    if (child->shown && child->touchable) all = unite(all, child->toParent().apply(child->touchReach()));
+  if (maskRadius) all = intersect(all, area());
+  reach = all;
+  reachKnown = true;
+  return all;
 }
 
 bool Clip::hasTouchHandler() const {

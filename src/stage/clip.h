@@ -124,6 +124,9 @@ class Clip {
   // While false, touches pass through the clip and all its children.
   Clip& setTouchable(bool value) { return change(touchable, value); }
   bool hasTouchHandler() const;
+  // Bounds, in the clip's own coordinates, every spot where it or what it holds could take a touch, so that a
+  // touch passes by what lies elsewhere without looking into it. Kept until something in it changes.
+  Rect touchReach() const;
 
   // Time.
 
@@ -209,6 +212,9 @@ class Clip {
 
   std::array<TouchHandler, static_cast<int>(Touch::count)> handlers;
   std::vector<std::shared_ptr<Task>> tasks;
+
+  mutable Rect reach;
+  mutable bool reachKnown = false;  // cleared by any change of the clip, of a handler or of what it holds
 
   // A walk of the tree asks every clip where it lies on the stage, and each would ask all its owners again.
   // So the answer is kept until anything changes anywhere.

@@ -19,6 +19,8 @@ constexpr double cameInSightMs = 400;
 constexpr double firstMomentMs = 500;
 // However the finger goes on tapping, by then the player has had time to see the screen.
 constexpr double longestQuietMs = 1000;
+// A clip's reach is found by other sums than a touch's place in it, which may differ in the last digits.
+constexpr double reachSlack = 0.5;
 
 }  // namespace
 
@@ -145,6 +147,7 @@ Clip* Touches::hitTest(Clip& clip, Point inParent) {
   const Transform toParent = clip.toParent();
   if (clip.absent() || !clip.touchable || toParent.collapsed()) return nullptr;
   const Point local = toParent.inverse().apply(inParent);
+  if (!clip.touchReach().inset(-reachSlack).contains(local)) return nullptr;
   if (clip.maskRadius && !clip.area().contains(local)) return nullptr;
 
   for (auto child = clip.owned.rbegin(); child != clip.owned.rend(); ++child)
@@ -165,7 +168,9 @@ Touches::Controls Touches::controlsNear(Point spot) const {
 bool Touches::gatherNear(Clip& clip, Rect window, Rect near, Controls& found) {
   for (auto child = clip.owned.rbegin(); child != clip.owned.rend(); ++child) {
     Clip& each = **child;
-    if (each.absent() || !each.touchable || each.toParent().collapsed()) continue;
+    if (each.absent() || !each.touchable || each.toParent().collapsed() ||
+        !each.toStage().apply(each.touchReach()).inset(-reachSlack).overlaps(near))
+      continue;
     const Rect inside = each.maskRadius ? intersect(each.stageBox(), window) : window;
     if (inside.overlaps(near) && gatherNear(each, inside, near, found)) return true;
     const bool cover = each.coversStage().has_value();

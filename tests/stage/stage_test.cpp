@@ -88,6 +88,37 @@ TEST_F(StageTest, TouchesFollowTransformsAndStopAtABackdrop) {
   EXPECT_EQ(local, (Point{20, 40}));
 }
 
+// A touch passes by what cannot take it there; what changed since the last touch it finds anew.
+TEST_F(StageTest, TouchesFindWhatGotAHandlerOrCameOntoTheStageSinceTheLastTouch) {
+  Clip& group = stage.root().add("group");
+  Clip& key = group.add("panel").add("key", {10, 10, 40, 40});
+  tap({30, 30});
+  key.onTap(note("key"));
+  tap({30, 30});
+  key.moveTo({100, 10});
+  tap({120, 30});
+  key.moveTo({10, 10});
+  EXPECT_THAT(log, ElementsAre("key", "key"));
+
+  group.moveTo({3000, 0});
+  Clip& far = group.add("far", {-2990, 100, 40, 40});
+  tap({30, 120});
+  far.onTap(note("far"));
+  tap({30, 30});
+  tap({30, 120});
+  group.moveTo({0, 0});
+  tap({30, 30});
+  EXPECT_THAT(log, ElementsAre("key", "key", "far", "key"));
+
+  log.clear();
+  Clip& window = stage.root().add("window", {200, 0, 100, 100}).mask();
+  window.add("outside", {150, 0, 40, 40}).onTap(note("outside"));
+  window.add("inside", {50, 50, 40, 40}).onTap(note("inside"));
+  tap({370, 20});
+  tap({270, 70});
+  EXPECT_THAT(log, ElementsAre("inside"));
+}
+
 TEST_F(StageTest, TimersKeepOrderEndWithTheirClipAndNeverBurst) {
   Clip& clip = stage.root().add("clip");
   Timer clock = clip.every(1000, note("clock"));
