@@ -76,15 +76,18 @@ double Touches::heardAfter(const Change& change, Point spot, const Clip* under) 
   if (!before || !under) return before || under ? doubleTapMs : 0;
   // A control that stands where it stood, such as the carousel's next page, may be pressed again at once.
   if (before->path == pathOf(under)) return 0;
-  return change.sameScene && cameInSight(change, *under) ? cameInSightMs : doubleTapMs;
+  return change.sameScene && cameInSight(change, *under, spot) ? cameInSightMs : doubleTapMs;
 }
 
 // A control that was on the screen near the spot before the tap and slid into it, or that the tap showed
-// inside the control that it pressed: the player's eyes were on it.
-bool Touches::cameInSight(const Change& change, const Clip& control) {
+// inside the control that it pressed: the player's eyes were on it. One that lay beneath what stood there
+// has not been seen.
+bool Touches::cameInSight(const Change& change, const Clip& control, Point spot) {
   if (control.coversStage()) return false;
-  const auto wasNear = [&control](const Control& each) { return each.clip.get() == &control; };
-  if (std::any_of(change.before.begin(), change.before.end(), wasNear)) return true;
+  const auto slid = [&control, spot](const Control& each) {
+    return each.clip.get() == &control && !each.box.contains(spot);
+  };
+  if (std::any_of(change.before.begin(), change.before.end(), slid)) return true;
   for (const Clip* owner = control.owner; owner; owner = owner->owner)
     if (owner == change.pressed.get()) return true;
   return false;

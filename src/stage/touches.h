@@ -68,7 +68,7 @@ class Touches {
   static Clip* hitTest(Clip& clip, Point inParent);
   static std::string pathOf(const Clip* clip);
   static const Control* pressedAt(const Controls& controls, Point spot);
-  static bool cameInSight(const Change& change, const Clip& control);
+  static bool cameInSight(const Change& change, const Clip& control, Point spot);
   Scene scene() const;
   bool stillShows(const Clip* cover) const;
   static bool among(const std::vector<Ref<>>& covers, const Clip* clip);

@@ -398,6 +398,13 @@ TEST_F(StageTest, AControlThatThePlayerWatchedComeIntoTheSpotTakesATapSoonerThan
          });
        },
        400},
+      {"a control that lay beneath the one tapped",
+       [&] {
+         stage.root().add("btnUnder", {0, 0, 100, 50}).onTap(note("under"));
+         Clip& top = stage.root().add("btnTop", {0, 0, 100, 50});
+         top.onTap([&top] { top.setVisible(false); });
+       },
+       500},
       {"a panel that swaps in controls of its own",
        [&] {
          Clip& play = stage.root().add("btnPlay", {0, 0, 100, 50});
