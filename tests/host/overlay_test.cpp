@@ -114,9 +114,16 @@ TEST(Overlay, ASendCountsOnlyWhenTheServiceHasTakenIt) {
       {.body = "ok=1&ok=1"},
       {.body = std::string("\x89PNG\0\xFF", 6)},
   };
-  const StubServer::Reply acknowledgements[] = {{.body = "ok=1"}, {.body = "ok=1\r\n"}, {}, {.status = 204}};
+  // A service that has moved takes the score where it has moved to, as the POST that it was.
+  const StubServer::Reply acknowledgements[] = {{.body = "ok=1"},
+                                                {.body = "ok=1\r\n"},
+                                                {},
+                                                {.status = 204},
+                                                {.status = 302, .location = "/moved"},
+                                                {.status = 303, .location = "/moved"}};
   for (const auto& acknowledgement : acknowledgements) {
     StubServer server;
+    server.answer("/moved", {.body = "ok=1"});
     Sender player(server.url());
     for (const auto& stranger : strangers) {
       server.answer("/submitAir.php", stranger);
@@ -139,6 +146,11 @@ TEST(Overlay, ASendCountsOnlyWhenTheServiceHasTakenIt) {
     EXPECT_FALSE(player.sees("btnSubmit"));
     const auto sends = std::ranges::count(server.requests(), "/submitAir.php", &StubServer::Seen::target);
     EXPECT_EQ(sends, std::ssize(strangers) + 1) << "the total is sent once when the service answers";
+    const auto moved = std::ranges::count_if(server.requests(), [](const StubServer::Seen& seen) {
+      return seen.target == "/moved" && seen.method == "POST" &&
+             seen.body.find("score=120") != std::string::npos;
+    });
+    EXPECT_EQ(moved, acknowledgement.location.empty() ? 0 : 1) << acknowledgement.status;
   }
 }
 

@@ -19,7 +19,7 @@ void keepToTheWeb(CURL* easy) {
   curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl().easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
   // A server that has moved must still get the score, and not an empty GET that it may answer with 200.
-  curl().easy_setopt(easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301});
+  curl().easy_setopt(easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_ALL});
 }
 
 void neverBlock(CURL* easy) {

@@ -46,10 +46,13 @@ const LibraryNetwork = {
   },
 
   js_send: function (transfer, url, form, timeoutMs, maxBytes) {
+    // A browser follows a 301, 302 or 303 with an empty GET, and tells no script which it met, so a send that
+    // is redirected at all has not been sent.
     const options = !form ? {cache: 'no-store'} : {
       method: 'POST',
       headers: {'Content-Type': 'application/x-www-form-urlencoded'},
       body: UTF8ToString(form),
+      redirect: 'error',
     };
     const fetchIt = (signal) =>
       Transfers.download(UTF8ToString(url), location.href, Object.assign(options, {signal}), maxBytes);

@@ -31,14 +31,20 @@ struct Requests : testing::Test {
   }
 };
 
+// A redirect that turned the send into an empty GET would have the score counted as sent without it.
 TEST_F(Requests, GetAndPostReachTheServerAlsoAfterItHasMoved) {
   server.answer("/load", {.body = "cant=0"});
-  server.answer("/old", {.status = 301, .location = "/submit"});
-  server.answer("/submit", {.status = 204});
   EXPECT_EQ(fetch(network, {server.url() + "load?gameid=1"}), "cant=0");
-  EXPECT_EQ(fetch(network, {server.url() + "old", "score=7"}), "");
-  EXPECT_THAT(server.requests(), ElementsAre(Seen{"GET", "/load?gameid=1"}, Seen{"POST", "/old", "score=7"},
-                                             Seen{"POST", "/submit", "score=7"}));
+  EXPECT_THAT(server.requests(), ElementsAre(Seen{"GET", "/load?gameid=1"}));
+  for (const int status : {301, 302, 303, 307, 308}) {
+    StubServer moved;
+    moved.answer("/old", {.status = status, .location = "/submit"});
+    moved.answer("/submit", {.status = 204});
+    EXPECT_EQ(fetch(network, {moved.url() + "old", "score=7"}), "") << status;
+    EXPECT_THAT(moved.requests(),
+                ElementsAre(Seen{"POST", "/old", "score=7"}, Seen{"POST", "/submit", "score=7"}))
+        << status;
+  }
 }
 
 TEST_F(Requests, EveryBadReplyFailsAndTheNextRequestWorks) {
