@@ -15,7 +15,9 @@ App::App(Platform platform, AppSetup setup)
 template <class Event>
 void App::handle(Event event) {
   {
+    const int elsewhere = services.storage.changesElsewhere();
     const Storage::Batch batch(services.storage);
+    if (services.storage.changesElsewhere() != elsewhere) host.recordsChangedElsewhere();
     event();
   }
   host.tellOfStorage();

@@ -69,18 +69,32 @@ std::optional<std::vector<std::string>> Value::texts() const {
 
 Record::Record(Storage& storage, std::string owner, std::string name)
     : storage(storage), owner(std::move(owner)), name(std::move(name)) {
-  const Json stored = Json::parse(storage.read(this->owner, this->name).value_or("{}"), nullptr, false);
-  if (!stored.is_object()) return;
+  reload();
+}
+
+// In place, so that a value that a caller holds stays valid.
+void Record::reload() const {
+  seenElsewhere = storage.changesElsewhere();
+  Json stored = Json::parse(storage.read(owner, name).value_or("{}"), nullptr, false);
+  if (!stored.is_object()) stored = Json::object();
+  std::erase_if(values, [&](const auto& entry) { return !stored.contains(entry.first); });
   for (const auto& entry : stored.items()) values[entry.key()] = decode(entry.value());
 }
 
 const Value& Record::operator[](const std::string& key) const {
   static const Value absent;
+  if (seenElsewhere != storage.changesElsewhere()) reload();
   const auto found = values.find(key);
   return found == values.end() ? absent : found->second;
 }
 
+// What another copy wrote since this one last read stays.
 void Record::set(const Entries& entries) {
+  reload();
+  change(entries);
+}
+
+void Record::change(const Entries& entries) {
   for (const auto& [key, value] : entries) values[key] = value;
   Json json = Json::object();
   for (const auto& [key, value] : values) json[key] = encode(value);
@@ -88,19 +102,22 @@ void Record::set(const Entries& entries) {
 }
 
 void Record::add(const std::string& key, int points) {
-  set(key, std::min(number(key) + std::clamp(points, 0, maxNumber), maxNumber));
+  reload();
+  change({{key, std::min(number(key) + std::clamp(points, 0, maxNumber), maxNumber)}});
 }
 
 bool Record::raise(const std::string& key, int score) {
+  reload();
   if (score <= number(key)) return false;
-  set(key, std::min(score, maxNumber));
+  change({{key, std::min(score, maxNumber)}});
   return true;
 }
 
 void Record::defaults(const Entries& group) {
-  if (!values.contains(group.front().first)) return set(group);
+  reload();
+  if (!values.contains(group.front().first)) return change(group);
   for (const auto& [key, value] : group)
-    if (values.contains(key) && !values[key].sameType(value)) set(key, value);
+    if (values.contains(key) && !values[key].sameType(value)) change({{key, value}});
 }
 
 }  // namespace verbolina

@@ -45,7 +45,9 @@ class Value {
 };
 
 // Keys and values kept on the device under an owner and a name. Every change is written through at once, or
-// with the rest of its event when the app has opened a batch for it.
+// with the rest of its event when the app has opened a batch for it. A change is made to the record as it is
+// stored at that moment, and touches only its own keys, so that another copy of the app that writes the same
+// record loses nothing.
 class Record {
  public:
   using Entries = std::vector<std::pair<std::string, Value>>;
@@ -67,9 +69,16 @@ class Record {
   void defaults(const Entries& group);
 
  private:
+  // Reads the record as it is stored now.
+  void reload() const;
+  // Writes these over what was last read.
+  void change(const Entries& entries);
+
   Storage& storage;
   std::string owner, name;
-  std::map<std::string, Value> values;
+  // As stored, as of the store's count of changes made elsewhere.
+  mutable std::map<std::string, Value> values;
+  mutable int seenElsewhere = 0;
 };
 
 }  // namespace verbolina

@@ -30,19 +30,27 @@ void HostShell::enterMenu() {
 }
 
 void HostShell::addTotal() {
-  overall = sopic.number("score");
   addPanel(*this, layout::band(74, 56));
-  add<TextField>("tf_overall", {32, 74, 232, 56},
-                 {.text = numbered("CELKEM BODŮ: ", overall), .size = 16, .align = Align::left});
+  tf_overall = add<TextField>("tf_overall", {32, 74, 232, 56}, {.size = 16, .align = Align::left});
   btnSubmit = add<Button>("btnSubmit", {272, 79, 44, 46}, {.icon = Icon::upload, .color = palette::yellow});
   btnSubmit->onDown([this] { submit(overall, LeaderboardKey::overallID, LeaderboardKey::totalMode); });
   add<Button>("btnRes", {324, 79, 44, 46}, {.icon = Icon::emoji_events}).onDown([this] {
     showRes({LeaderboardKey::overallID, LeaderboardKey::totalMode});
   });
+  showTotal();
+}
+
+void HostShell::showTotal() {
+  overall = sopic.number("score");
+  tf_overall->setText(numbered("CELKEM BODŮ: ", overall));
   checkTotal();
 }
 
 void HostShell::checkTotal() { btnSubmit->setVisible(sopic.number("best") < overall); }
+
+void HostShell::recordsChangedElsewhere() {
+  if (tf_overall) showTotal();
+}
 
 void HostShell::addIcons() {
   Clip& shadows = add("shadows");

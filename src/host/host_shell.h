@@ -8,6 +8,7 @@ class Dialog;
 class GameCarousel;
 class leaderboardMain;
 class OptionsMenu;
+class TextField;
 
 // The app's root: the profile, the menu, the one loaded module, and the leaderboard overlay above it.
 class HostShell : public Screens, public HostOperations {
@@ -46,6 +47,9 @@ class HostShell : public Screens, public HostOperations {
   void activateHandler();
   // Tells the player, once each, when progress cannot be kept or was lost; play goes on beneath.
   void tellOfStorage();
+  // Another copy of the app, in another window or tab, has written to the records: the menu shows what it
+  // earned.
+  void recordsChangedElsewhere();
   const Module* module() const { return loadedModule.get(); }
   bool loading() const { return load.running(); }
 
@@ -56,6 +60,7 @@ class HostShell : public Screens, public HostOperations {
   void prepareScreen() override;
   void enterMenu();
   void addTotal();
+  void showTotal();
   void addIcons();
   void addExitDialog();
   void closeExit();
@@ -85,6 +90,7 @@ class HostShell : public Screens, public HostOperations {
   Ref<GameCarousel> btnScreens;
   Ref<OptionsMenu> btnMenu;
   Ref<Dialog> mcUpdate, mcExit;
+  Ref<TextField> tf_overall;
   Ref<> holder, kryt, btnSubmit, mcHelp;
 };
 

@@ -9,7 +9,8 @@ namespace verbolina {
 
 // Texts kept on the device under an owner and a name. Never throws. A store that cannot take a write keeps it
 // in memory, where it is read back, and tries it again at the next write and at `retry`, so that what was
-// written is kept as soon as the store takes it.
+// written is kept as soon as the store takes it. Another copy of the app, in another window or tab, may write
+// to the same store: a read gives what the store holds now.
 class Storage {
  public:
   using Key = std::pair<std::string, std::string>;  // owner, name
@@ -22,7 +23,9 @@ class Storage {
   // leaves all of them or none.
   class Batch {
    public:
-    explicit Batch(Storage& storage) : storage(storage) { ++storage.openBatches; }
+    explicit Batch(Storage& storage) : storage(storage) {
+      if (storage.openBatches++ == 0) storage.lookElsewhere();
+    }
     ~Batch() {
       if (--storage.openBatches == 0) storage.flush();
     }
@@ -44,12 +47,17 @@ class Storage {
   bool behind() const { return !unstored.empty(); }
   // The trouble that the player has not yet been told of, if any; it counts as told from then on.
   Trouble untold();
+  // Moves on whenever the store has found, as a batch opened, that another copy of the app wrote to it, so
+  // that whatever was read before may be out of date.
+  int changesElsewhere() const { return elsewhere; }
 
  protected:
   // What the store itself holds.
   virtual std::optional<std::string> load(const Key& key) = 0;
   // Stores all of the texts or none of them, and says whether it did.
   virtual bool store(const Texts& texts) = 0;
+  // Whether another copy of the app has written to the store since this was last asked.
+  virtual bool changedElsewhere() { return false; }
   // For a store that found its records unreadable and began anew.
   void noteStartedAfresh() { met.startedAfresh = true; }
   // Every text, stored or not, over those that the store holds.
@@ -61,9 +69,10 @@ class Storage {
   };
 
   void flush();
+  void lookElsewhere() { elsewhere += changedElsewhere(); }
 
   Texts unstored;
-  int openBatches = 0;
+  int openBatches = 0, elsewhere = 0;
   bool due = false;
   Troubles met, told;
 };

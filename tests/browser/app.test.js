@@ -110,6 +110,30 @@ describe('the app on a phone', () => {
     }
   });
 
+  // A browser follows a 302 or 303 with an empty GET, which a captive portal may well answer with 200.
+  onPhone('counts a send that is redirected as not sent', async (phone) => {
+    // The browser reports the redirect that it refuses to follow.
+    phone.mayFail = (url) => url.endsWith('/moved');
+    await phone.visit();
+    const score = await g9.playToTheEnd(phone);
+    await phone.back();
+    await phone.leaveGame();
+    await phone.page.route(/\/moved$/, (route) => route.fulfill({body: 'ok=1'}));
+    for (const status of [302, 303]) {
+      await phone.page.route(/\/submitAir\.php$/, (route) => route.fulfill({status, headers: {location: '/moved'}}));
+      await phone.tap('btnSubmit');
+      await phone.tap('leader.btnSubmit');
+      if (status === 302) await phone.tap('consent.btnYes');
+      await phone.shows('tf_info', 'CHYBA :(');
+      await phone.tap('btnClose2');
+      await phone.clip('btnSubmit');
+      await phone.page.unroute(/\/submitAir\.php$/);
+    }
+    await phone.tap('btnSubmit');
+    await phone.tap('leader.btnSubmit');
+    await phone.shows('tf_score', score);
+  });
+
   const brokenStores = {
     forbidden: () => Object.defineProperty(window, 'localStorage', {get() { throw new Error('forbidden'); }}),
     full: () => Storage.prototype.setItem = () => { throw new Error('full'); },
@@ -150,6 +174,28 @@ describe('the app on a phone', () => {
     await phone.leaveGame();
     await phone.page.reload();
     await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
+  });
+
+  onPhone('keeps what two tabs earn in turn, and every open tab shows the total', async (phone) => {
+    await phone.visit();
+    const other = await phone.newTab();
+    await other.page.goto(rig.url);
+    await other.screen(null, 'menu');
+    let total = 0;
+    for (const tab of [phone, other]) {
+      // A tab behind another gets no frames.
+      await tab.page.bringToFront();
+      total += Number(await g9.playToTheEnd(tab));
+      await tab.back();
+      await tab.leaveGame();
+      await tab.shows('tf_overall', `CELKEM BODŮ: ${total}`);
+    }
+    // While it stays behind, and has no frames: what the other tab wrote shows there by itself.
+    await phone.page.waitForFunction((text) => JSON.parse(window.verbolina.tree()).clips.some(
+        (clip) => clip.path.endsWith('tf_overall') && clip.text === text), `CELKEM BODŮ: ${total}`, {polling: 100});
+    const third = await phone.newTab();
+    await third.page.goto(rig.url);
+    await third.shows('tf_overall', `CELKEM BODŮ: ${total}`);
   });
 
   onPhone('completes at its next start the records of an event that a closed page left half-written', async (phone) => {

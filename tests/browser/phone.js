@@ -14,8 +14,8 @@ export class Phone {
   static async test(rig, test) {
     const phone = await Phone.start(rig);
     try {
-      // The app draws its seed from here; a fixed one always deals words.
-      await phone.page.addInitScript(() => crypto.getRandomValues = (bytes) => bytes.fill(7));
+      // The app draws its seed from here; a fixed one always deals words, in every tab.
+      await phone.context.addInitScript(() => crypto.getRandomValues = (bytes) => bytes.fill(7));
       await test(phone);
       if (phone.errors.length) throw new Error(`console errors: ${phone.errors.join('; ')}`);
     } finally {
@@ -24,12 +24,21 @@ export class Phone {
   }
 
   static async start(rig) {
-    const phone = new Phone();
-    phone.rig = rig;
-    phone.context = await rig.browser.newContext(
+    const context = await rig.browser.newContext(
         {viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
-    phone.context.setDefaultTimeout(patienceMs);
-    phone.page = await phone.context.newPage();
+    context.setDefaultTimeout(patienceMs);
+    return Phone.tab(rig, context, []);
+  }
+
+  // Another tab of this phone's browser, whose console errors count as the phone's own.
+  newTab() {
+    return Phone.tab(this.rig, this.context, this.errors);
+  }
+
+  static async tab(rig, context, errors) {
+    const phone = new Phone();
+    Object.assign(phone, {rig, context, errors});
+    phone.page = await context.newPage();
     phone.devtools = await phone.context.newCDPSession(phone.page);
     phone.page.on('pageerror', (error) => phone.errors.push(String(error)));
     phone.page.on('console', (message) => {

@@ -164,6 +164,35 @@ TEST_F(Host, SoundSwitchedOnInTheOptionsStaysOn) {
   EXPECT_EQ(volume(), 1);
 }
 
+// Two windows of the app on one folder: each adds what it earns to the totals as they are stored then, each
+// shows the other's, and a setting that one changes stays when the other writes.
+TEST(HostTwice, TwoCopiesOnOneFolderKeepAllThatEachEarned) {
+  Player first{{.modules = probeModules()}};
+  Player second{{.modules = probeModules(), .dataDir = first.dataDir()}};
+  const auto earn = [](Player& player) {
+    player.open(9);
+    player.tap("btnOver");
+    player.quit();
+  };
+  earn(first);
+  earn(second);
+  first.wait(0);
+  EXPECT_EQ(first.text("tf_overall"), "CELKEM BODŮ: 100");
+  const int muted = 1 - first.record("host", "verbolina").number("mute");
+  first.tap("btnMenu");
+  first.tap("btnMute");
+  first.back();
+  earn(second);
+  earn(first);
+  second.wait(0);
+  EXPECT_EQ(second.text("tf_overall"), "CELKEM BODŮ: 200");
+
+  SqliteStorage third(first.dataDir());
+  EXPECT_EQ(Record(third, "host", "verbolina").number("score"), 200);
+  EXPECT_EQ(Record(third, "host", "verbolina").number("mute"), muted);
+  EXPECT_EQ(Record(third, "g9", "probe").number("total"), 200);
+}
+
 TEST_F(Host, InTheBackgroundSoundAndClockStop) {
   player.open(9);
   player.tap("btnLater");

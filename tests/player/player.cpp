@@ -10,14 +10,15 @@ namespace verbolina {
 
 Player::Player(PlayerSetup playerSetup) : setup(std::move(playerSetup)) {
   restart();
-  tap("mcUpdate.btn2");
+  // A second copy finds the welcome seen.
+  if (setup.dataDir.empty()) tap("mcUpdate.btn2");
 }
 
 void Player::restart(const std::function<void()>& meanwhile) {
   running.reset();
   if (meanwhile) meanwhile();
-  running.emplace(data.path(), AppSetup{setup.settings, setup.seed++, setup.words ? *setup.words : czech(),
-                                        setup.modules});
+  running.emplace(
+      folder, AppSetup{setup.settings, setup.seed++, setup.words ? *setup.words : czech(), setup.modules});
   running->outside.page = setup.page;
   wait(1200);
 }

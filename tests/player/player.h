@@ -12,6 +12,8 @@ struct PlayerSetup {
   std::vector<ModuleEntry> modules = allModules();
   // The page's address, for an app that runs in a browser.
   std::string page;
+  // Another player's folder, for a second copy of the app on one device; else a folder of its own.
+  std::filesystem::path dataDir;
 };
 
 // Someone with the app on a device of their own, for tests and benchmarks. Starts on the app's menu, with the
@@ -64,7 +66,7 @@ class Player {
   // Draws the screen as it is. With VERBOLINA_SHOTS set to a folder, also keeps it there as <name>.png.
   void shot(const std::string& name);
 
-  const std::filesystem::path& dataDir() const { return data.path(); }
+  const std::filesystem::path& dataDir() const { return folder; }
   Driver& driver() { return *running; }
   App& app() { return running->app; }
   const WordList& words() { return running->words; }
@@ -72,6 +74,7 @@ class Player {
  private:
   PlayerSetup setup;
   TempDir data;
+  std::filesystem::path folder = setup.dataDir.empty() ? data.path() : setup.dataDir;
   std::optional<Driver> running;
 };
 

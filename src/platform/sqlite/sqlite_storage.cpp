@@ -15,6 +15,19 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& dataDir) : file(dataDi
 }
 
 std::optional<std::string> SqliteStorage::load(const Key& key) {
+  // Another copy of the app may have written it since the start.
+  if (database) {
+    try {
+      const auto rows =
+          database->run("SELECT text FROM records WHERE owner = ? AND name = ?", {key.first, key.second});
+      if (rows.empty())
+        texts.erase(key);
+      else
+        texts[key] = rows.front().front();
+    } catch (const DatabaseError&) {
+      // What was read before is all there is.
+    }
+  }
   const auto found = texts.find(key);
   if (found == texts.end()) return std::nullopt;
   return found->second;
@@ -38,12 +51,24 @@ bool SqliteStorage::store(const Texts& changes) {
   return true;
 }
 
+bool SqliteStorage::changedElsewhere() {
+  if (!database) return false;
+  try {
+    // Moves only with what other connections commit.
+    const std::string version = database->run("PRAGMA data_version").front().front();
+    return std::exchange(dataVersion, version) != version;
+  } catch (const DatabaseError&) {
+    return false;
+  }
+}
+
 void SqliteStorage::open() {
   try {
     database.emplace(file);
     database->run(
         "CREATE TABLE IF NOT EXISTS records (owner TEXT, name TEXT, text TEXT, PRIMARY KEY (owner, name)) "
         "WITHOUT ROWID");
+    dataVersion = database->run("PRAGMA data_version").front().front();
   } catch (const DatabaseError&) {
     database.reset();
     throw;
@@ -64,11 +89,26 @@ void SqliteStorage::openOrReplace() {
   }
 }
 
+SqliteStorage::Texts SqliteStorage::all() {
+  try {
+    if (database) loadAll(*database);
+  } catch (const DatabaseError&) {
+    // What was read before is all there is.
+  }
+  return withUnstored(texts);
+}
+
 void SqliteStorage::loadFrom(Database& source) {
   if (source.run("PRAGMA quick_check(1)") != std::vector<Database::Row>{{"ok"}})
     throw DatabaseError("its pages are inconsistent", true);
+  loadAll(source);
+}
+
+void SqliteStorage::loadAll(Database& source) {
+  Texts stored;
   for (Database::Row& row : source.run("SELECT owner, name, text FROM records"))
-    texts[{row[0], row[1]}] = std::move(row[2]);
+    stored[{row[0], row[1]}] = std::move(row[2]);
+  texts = std::move(stored);
 }
 
 // On a full or read-only disk the player still finds what was saved before.

@@ -9,6 +9,7 @@ void js_finishJournal();
 bool js_readRecord(const char* key);
 void js_addRecord(const char* key, const char* text);
 bool js_storeRecords();
+bool js_changedElsewhere();
 }
 
 namespace {
@@ -23,6 +24,8 @@ std::optional<std::string> WebStorage::load(const Key& key) {
   if (!js_readRecord(keyOf(key).c_str())) return std::nullopt;
   return takeInbox();
 }
+
+bool WebStorage::changedElsewhere() { return js_changedElsewhere(); }
 
 bool WebStorage::store(const Texts& texts) {
   for (const auto& [key, text] : texts) js_addRecord(keyOf(key).c_str(), text.c_str());

@@ -13,6 +13,7 @@ class WebStorage : public Storage {
  private:
   std::optional<std::string> load(const Key& key) override;
   bool store(const Texts& texts) override;
+  bool changedElsewhere() override;
 };
 
 }  // namespace verbolina::web

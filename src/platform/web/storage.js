@@ -7,6 +7,8 @@ mergeInto(LibraryManager.library, {
     batch: [],
     // What a journal left by an earlier page holds, while the store cannot take it.
     unfinished: {},
+    // Whether another tab has written a record since the app last asked.
+    changedElsewhere: false,
 
     finish: function (entries) {
       if (entries.length > 1) localStorage.setItem(Records.journal, JSON.stringify(entries));
@@ -54,8 +56,22 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  js_finishJournal__deps: ['$Records'],
+  js_changedElsewhere__deps: ['$Records'],
+  js_changedElsewhere: function () {
+    const changed = Records.changedElsewhere;
+    Records.changedElsewhere = false;
+    return changed;
+  },
+
+  js_finishJournal__deps: ['$Records', '$Loop'],
   js_finishJournal: function () {
+    // The browser tells every other tab of a write, never the tab that wrote. An event of the app's own then
+    // shows what the other tab earned.
+    addEventListener('storage', function (change) {
+      if (change.key !== null && !change.key.startsWith('verbolina/')) return;
+      Records.changedElsewhere = true;
+      Loop.deliver(function () {});
+    });
     try {
       const left = localStorage.getItem(Records.journal);
       if (left === null) return;
