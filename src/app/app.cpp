@@ -20,7 +20,7 @@ void App::handle(Event event) {
     if (services.storage.changesElsewhere() != elsewhere) host.recordsChangedElsewhere();
     event();
   }
-  host.tellOfStorage();
+  host.writesTried();
 }
 
 void App::advance(double elapsedMs) {
@@ -60,6 +60,10 @@ void App::setActive(bool value) {
     stage.pointer({PointerEvent::Kind::leave});
     host.deactivateHandler();
   });
+}
+
+void App::close() {
+  handle([&] { stage.byPlayer([&] { host.closeWindow(); }, /*key=*/true); });
 }
 
 std::optional<std::string> App::module() const {

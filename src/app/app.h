@@ -32,6 +32,7 @@ class App : public Application {
   void key(Key key) override;
   void type(std::string_view text) override;
   void setActive(bool value) override;
+  void close() override;
   // How long a finger must wait before a tap at this spot acts on the screen that it sees.
   double untilHeard(Point spot) const { return stage.untilHeard(spot); }
 

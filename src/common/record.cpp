@@ -88,6 +88,12 @@ const Value& Record::operator[](const std::string& key) const {
   return found == values.end() ? absent : found->second;
 }
 
+int Record::storedNumber(const std::string& key) const {
+  const Json stored = Json::parse(storage.stored(owner, name).value_or("{}"), nullptr, false);
+  if (!stored.is_object() || !stored.contains(key)) return 0;
+  return decode(stored[key]).number().value_or(0);
+}
+
 // What another copy wrote since this one last read stays.
 void Record::set(const Entries& entries) {
   reload();

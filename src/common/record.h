@@ -57,6 +57,8 @@ class Record {
   const Value& operator[](const std::string& key) const;
   // 0 for a key that is absent or holds no number from 0 up.
   int number(const std::string& key) const { return (*this)[key].number().value_or(0); }
+  // The same as the store itself holds it, without what it keeps in memory for want of room.
+  int storedNumber(const std::string& key) const;
 
   void set(const std::string& key, Value value) { set({{key, std::move(value)}}); }
   // In one write, so that a kill leaves all of them or none.

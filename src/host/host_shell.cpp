@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "host/carousel.h"
 #include "host/intro.h"
 #include "host/leaderboard_main.h"
@@ -135,14 +136,46 @@ void HostShell::rate(Clip& button) {
   services.device.debug("rate me");
 }
 
+// What the store refused would be lost: the player hears what, and may stay.
 void HostShell::exitApp() {
+  // Tried once the event is over; if the store then takes it all, the app leaves before the dialog is seen.
+  services.storage.retry();
+  if (services.storage.behind()) return askToLeave();
+  leave();
+}
+
+void HostShell::leave() {
   services.speaker.stopAll();
   services.device.exit();
+}
+
+void HostShell::askToLeave() {
+  askedToLeave = true;
+  if (mcLeave) return mcLeave->show();
+  const int points = sopic.number("score") - sopic.storedNumber("score");
+  mcLeave = add<Dialog>("mcLeave", "POSTUP NENÍ ULOŽENÝ", Icon::save, palette::coral);
+  mcLeave->paragraph("ZÁZNAMY SE TEĎ NEDAJÍ ULOŽIT. KDYŽ ODEJDEŠ, PŘIJDEŠ O " +
+                         (points > 0 ? counted(points, pointsNoun) : "TO, CO SE NEULOŽILO") + ".",
+                     "tf_lost");
+  mcLeave->paragraph("ZŮSTAŇ, A ULOŽÍ SE, JAKMILE TO PŮJDE.");
+  mcLeave->button("btnStay", {.label = "ZŮSTAT", .color = palette::green}).onDown([this] { stay(); });
+  mcLeave->button("btnLeave", {"ODEJÍT"}).onDown([this] { leave(); });
+  if (loadedModule) {
+    mcLeave->hidePlay();
+    loadedModule->setPaused(true);
+  }
+  mcLeave->suit(loadedModule ? loadedModule->ground() : palette::background);
+}
+
+void HostShell::stay() {
+  mcLeave->remove();
+  if (loadedModule && !mcExit->visible()) loadedModule->setPaused(false);
 }
 
 void HostShell::_onKeyDown(Key key) {
   // Menu and Search do nothing.
   if (key != Key::back) return;
+  if (mcLeave) return stay();
   if (leader) return closeLeaderboard();
   if (screen() != "menu" || loading()) return;
   if (hraju()) return showExit();
@@ -162,6 +195,15 @@ void HostShell::deactivateHandler() {
 
 void HostShell::activateHandler() {
   if (origSound) services.speaker.setVolume(1);
+}
+
+void HostShell::writesTried() {
+  // The store took what it held at the last moment.
+  if (std::exchange(askedToLeave, false) && !services.storage.behind()) {
+    mcLeave->remove();
+    return leave();
+  }
+  tellOfStorage();
 }
 
 void HostShell::tellOfStorage() {

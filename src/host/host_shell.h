@@ -43,10 +43,13 @@ class HostShell : public Screens, public HostOperations {
 
   // For the app.
   void _onKeyDown(Key key);
+  // The window's close button.
+  void closeWindow() { exitApp(); }
   void deactivateHandler();
   void activateHandler();
-  // Tells the player, once each, when progress cannot be kept or was lost; play goes on beneath.
-  void tellOfStorage();
+  // Once an event's writes have been tried: leaves, if the player asked to and nothing is held any more, and
+  // tells the player, once each, when progress cannot be kept or was lost; play goes on beneath.
+  void writesTried();
   // Another copy of the app, in another window or tab, has written to the records: the menu shows what it
   // earned.
   void recordsChangedElsewhere();
@@ -65,6 +68,10 @@ class HostShell : public Screens, public HostOperations {
   void addExitDialog();
   void closeExit();
   void quitMenu();
+  void tellOfStorage();
+  void askToLeave();
+  void stay();
+  void leave();
   void checkTotal();
 
   void chooseGame(int number);
@@ -83,13 +90,15 @@ class HostShell : public Screens, public HostOperations {
   int chosenModule = 0;
   int overall = 0;
   bool origSound = true;
+  // In this event, the player asked to leave while the store held back some writes.
+  bool askedToLeave = false;
   Timer load;
 
   Ref<Module> loadedModule;
   Ref<leaderboardMain> leader;
   Ref<GameCarousel> btnScreens;
   Ref<OptionsMenu> btnMenu;
-  Ref<Dialog> mcUpdate, mcExit;
+  Ref<Dialog> mcUpdate, mcExit, mcLeave;
   Ref<TextField> tf_overall;
   Ref<> holder, kryt, btnSubmit, mcHelp;
 };

@@ -54,6 +54,8 @@ class Application {
   virtual void type(std::string_view text) = 0;
   // False in the background, where `advance` does not move the clock.
   virtual void setActive(bool active) = 0;
+  // The window's close button. The app may ask the player first, and ends through `Device::exit`.
+  virtual void close() = 0;
 };
 
 }  // namespace verbolina

@@ -21,10 +21,11 @@ void Storage::retry() {
 void Storage::flush() {
   if (!std::exchange(due, false) || unstored.empty()) return;
   // All that failed before goes again with the new, so a batch that failed is still stored whole.
-  if (store(unstored))
-    unstored.clear();
-  else
+  refused = !store(unstored);
+  if (refused)
     met.unwritable = true;
+  else
+    unstored.clear();
 }
 
 Storage::Trouble Storage::untold() {

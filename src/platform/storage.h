@@ -43,8 +43,12 @@ class Storage {
   void write(const std::string& owner, const std::string& name, const std::string& text);
   // Tries again to store what the store did not take; inside a batch, when it closes.
   void retry();
-  // Whether some write is kept only in memory.
-  bool behind() const { return !unstored.empty(); }
+  // Whether the store refused writes that it now keeps only in memory, as of its last try.
+  bool behind() const { return refused; }
+  // The text as the store itself holds it, without what it keeps in memory.
+  std::optional<std::string> stored(const std::string& owner, const std::string& name) {
+    return load({owner, name});
+  }
   // The trouble that the player has not yet been told of, if any; it counts as told from then on.
   Trouble untold();
   // Moves on whenever the store has found, as a batch opened, that another copy of the app wrote to it, so
@@ -73,7 +77,7 @@ class Storage {
 
   Texts unstored;
   int openBatches = 0, elsewhere = 0;
-  bool due = false;
+  bool due = false, refused = false;
   Troubles met, told;
 };
 

@@ -311,6 +311,51 @@ TEST_F(HostOnAFaultyDisk, TellsOnceWhenProgressCannotBeKeptAndKeepsItOnceItCan) 
   EXPECT_EQ(player.record("g9", "probe").number("total"), 100);
 }
 
+// Back on the menu, the options' quit and the window's close button leave at once only when nothing is held
+// back. Otherwise the player hears what would be lost, and may stay.
+TEST_F(HostOnAFaultyDisk, LeavingWhatTheStoreHoldsBackAsksFirst) {
+  const auto exited = [this] { return !player.events(Event::Kind::exit).empty(); };
+  player.open(9);
+  disk.fill();
+  player.tap("btnOver");
+  player.quit();
+  player.back();
+  player.wait(250);
+  player.shot("host-leave-menu");
+  EXPECT_EQ(player.text("mcLeave.tf_title"), "POSTUP NENÍ ULOŽENÝ");
+  EXPECT_EQ(player.text("mcLeave.tf_lost"), "ZÁZNAMY SE TEĎ NEDAJÍ ULOŽIT. KDYŽ ODEJDEŠ, PŘIJDEŠ O 50 BODŮ.");
+  player.back();
+  EXPECT_FALSE(player.sees("mcLeave") || exited()) << "Back stays";
+  player.tap("btnMenu");
+  player.tap("btnMenu.btnQuit");
+  player.tap("mcLeave.btnStay");
+  EXPECT_FALSE(player.sees("mcLeave") || exited());
+  player.back();
+
+  player.open(9);
+  player.app().close();
+  player.wait(250);
+  player.shot("host-leave-game");
+  player.tap("mcLeave.btnStay");
+  EXPECT_TRUE(player.clip("g9.btnOver").touch) << "the game goes on";
+  EXPECT_FALSE(exited());
+  disk.heal();
+  player.app().close();
+  EXPECT_TRUE(exited()) << "the store took it all as the player left";
+  EXPECT_FALSE(player.sees("mcLeave"));
+  EXPECT_EQ(stored("host", "verbolina", "score"), 50);
+
+  player.restart();
+  player.open(9);
+  disk.fill();
+  player.tap("btnOver");
+  player.app().close();
+  EXPECT_EQ(player.text("mcLeave.tf_lost"), "ZÁZNAMY SE TEĎ NEDAJÍ ULOŽIT. KDYŽ ODEJDEŠ, PŘIJDEŠ O 50 BODŮ.");
+  player.tap("mcLeave.btnLeave");
+  EXPECT_TRUE(exited());
+  EXPECT_EQ(stored("host", "verbolina", "score"), 50);
+}
+
 TEST_F(HostOnAFaultyDisk, TellsOfADamagedRecordsFileOnTheMenu) {
   player.restart([this] {
     std::ofstream(player.dataDir() / "records.db") << "no records at all";

@@ -19,6 +19,7 @@ class MockApplication : public Application {
   MOCK_METHOD(void, key, (Key), (override));
   MOCK_METHOD(void, type, (std::string_view), (override));
   MOCK_METHOD(void, setActive, (bool), (override));
+  MOCK_METHOD(void, close, (), (override));
 };
 
 }  // namespace verbolina

@@ -3,6 +3,7 @@
 # show the driver's picture, pixel for pixel.
 set -euo pipefail
 programs=$1
+here=$(dirname "$(realpath "$0")")
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -100,3 +101,23 @@ wait "$app" || fail "the app ends with status $?"
 
 "$programs/verbolina-drive" --data clicked <<<"record host verbolina" | jq -e '.mute == 1' >/dev/null ||
   fail "the sound switch was not stored"
+
+# The close button leaves at once where nothing is held back, and asks first on a disk that takes no write.
+close_window() { python3 "$here/close_window.py" "$window"; }
+"$programs/verbolina" --data clicked &
+app=$!
+eventually "no window opens again" find_window
+close_window
+eventually "the close button does not end the app" ended
+wait "$app" || fail "the app ends with status $? at the close button"
+(
+  trap '' XFSZ
+  exec prlimit --fsize=0 "$programs/verbolina" --data full
+) &
+app=$!
+eventually "no window opens on a full disk" find_window
+close_window
+sleep 1
+! ended || fail "the close button leaves what the disk did not take"
+kill "$app"
+wait "$app" || true

@@ -65,6 +65,7 @@ class EventLoop {
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+      case SDL_WINDOWEVENT_CLOSE: app.close(); break;
     }
   }
 
