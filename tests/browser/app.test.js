@@ -223,6 +223,39 @@ describe('the app on a phone', () => {
     assert.equal(await phone.page.evaluate(() => localStorage.getItem('verbolina/batch')), null);
   });
 
+  onPhone('applies of a journal that a page left only its own records that read as records', async (phone) => {
+    await phone.visit();
+    const profile = JSON.stringify({nick: 'EVA', score: 500, best: 0, consent: 1, rated: 0, update15: 1});
+    const journals = [
+      JSON.stringify([
+        ['other-app/settings', '{"theme":"dark"}'],
+        ['verbolina/host/verbolina', '{"nick":"GUEST","score":'],
+        ['verbolina/g9/jollimock', '[39]'],
+        ['verbolina/batch', '[]'],
+        ['verbolina/g9/nothing', null],
+        'verbolina/g9/jollimock',
+        ['verbolina/g9/jollimock', '{"total":39}'],
+      ]),
+      '[["verbolina/host/verbolina", "{\\"score\\": 0}"]',
+      '{"verbolina/host/verbolina": "{}"}',
+    ];
+    for (const journal of journals) {
+      await phone.page.evaluate(([profile, journal]) => {
+        localStorage.clear();
+        localStorage.setItem('verbolina/host/verbolina', profile);
+        localStorage.setItem('other-app/settings', 'its own');
+        localStorage.setItem('verbolina/batch', journal);
+      }, [profile, journal]);
+      await phone.page.reload();
+      await phone.shows('tf_overall', 'CELKEM BODŮ: 500');
+      const stored = await phone.page.evaluate(() => ({...localStorage}));
+      assert.equal(stored['other-app/settings'], 'its own', journal);
+      assert.equal(JSON.parse(stored['verbolina/host/verbolina']).nick, 'EVA', journal);
+      assert.equal(stored['verbolina/g9/jollimock'], journal === journals[0] ? '{"total":39}' : undefined);
+      assert.equal(stored['verbolina/batch'], undefined, journal);
+    }
+  });
+
   onPhone('shows its progress, and offers a retry after a failed download', async (phone) => {
     let hold;
     const held = new Promise((resolve) => hold = resolve);

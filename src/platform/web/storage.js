@@ -18,6 +18,32 @@ mergeInto(LibraryManager.library, {
       localStorage.removeItem(Records.journal);
       Records.unfinished = {};
     },
+
+    // Of what a journal holds, the records of this app whose texts read as records: a damaged or foreign one
+    // overwrites neither another app's item nor a record that reads.
+    trusted: function (journal) {
+      let entries;
+      try {
+        entries = JSON.parse(journal);
+      } catch (mangled) {
+        return [];
+      }
+      if (!Array.isArray(entries)) return [];
+      return entries.filter(function (entry) {
+        return Array.isArray(entry) && entry.length === 2 && typeof entry[0] === 'string' &&
+            entry[0].startsWith('verbolina/') && entry[0] !== Records.journal && Records.readsAsRecord(entry[1]);
+      });
+    },
+
+    readsAsRecord: function (text) {
+      if (typeof text !== 'string') return false;
+      try {
+        const record = JSON.parse(text);
+        return record !== null && typeof record === 'object' && !Array.isArray(record);
+      } catch (mangled) {
+        return false;
+      }
+    },
   },
 
   js_readRecord__deps: ['$Inbox', '$Records'],
@@ -75,12 +101,12 @@ mergeInto(LibraryManager.library, {
     try {
       const left = localStorage.getItem(Records.journal);
       if (left === null) return;
-      const entries = JSON.parse(left);
+      const entries = Records.trusted(left);
       entries.forEach(function (entry) {
         Records.unfinished[entry[0]] = entry[1];
       });
       Records.finish(entries);
-    } catch (fullForbiddenOrMangled) {
+    } catch (fullOrForbidden) {
       // What the journal holds is read from memory meanwhile, and stored with the next batch.
     }
   },
