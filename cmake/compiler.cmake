@@ -19,8 +19,10 @@ if(VERBOLINA_TESTS)
 elseif(EMSCRIPTEN)
   # Phones download the program, so its size counts for more than its speed.
   # Without -fexceptions it is a third smaller, and a throw ends the app: shared code must not rely on `catch`.
-  add_compile_options(-Os)
-  add_link_options(-Os)
+  # Without type information, which names every lambda that a std::function holds, it is a tenth smaller again:
+  # shared code has no `dynamic_cast` or `typeid`.
+  add_compile_options(-Os -fno-rtti -flto)
+  add_link_options(-Os -flto)
   # Emscripten's optimiser needs Debian's node modules, which only Debian's own node finds unaided.
   set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 else()

@@ -5,11 +5,17 @@ set(SITE ${NATIVE_BUILD}/web)
 set(PAGE ${PROJECT_SOURCE_DIR}/src/platform/web/page)
 include(${CMAKE_CURRENT_LIST_DIR}/web_files.cmake)
 
-# Without layout tables, so that no browser kerns.
+# Without layout tables, so that no browser kerns. `characters` is a list of ranges, or a file that lists them.
 function(web_font name source characters)
-  add_custom_command(OUTPUT ${SITE}/${name}.woff2 DEPENDS /usr/share/fonts/${source}
+  set(subset --unicodes=${characters})
+  set(listing "")
+  if(IS_ABSOLUTE ${characters})
+    set(subset --unicodes-file=${characters})
+    set(listing ${characters})
+  endif()
+  add_custom_command(OUTPUT ${SITE}/${name}.woff2 DEPENDS /usr/share/fonts/${source} ${listing}
                      COMMAND /usr/bin/python3 -m fontTools.subset /usr/share/fonts/${source}
-                             --unicodes=${characters} --drop-tables+=GPOS,GSUB,kern,FFTM --no-hinting
+                             ${subset} --drop-tables+=GPOS,GSUB,kern,FFTM --no-hinting
                              --desubroutinize --name-IDs=* --flavor=woff2 --output-file=${SITE}/${name}.woff2
                      VERBATIM)
 endfunction()
@@ -37,7 +43,15 @@ function(web_site program)
 
   web_font(plain opentype/inter/Inter-SemiBold.otf ${SITE_CHARACTERS})
   web_font(bold opentype/inter/Inter-ExtraBold.otf ${SITE_CHARACTERS})
-  web_font(icons truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf E000-F8FF)
+  # Of the icons, only those that the app names: a tenth of the bytes of all.
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp)
+  list(JOIN sources "\n" listing)
+  file(WRITE ${PROJECT_BINARY_DIR}/icon_sources.txt "${listing}\n")
+  set(icons ${PROJECT_BINARY_DIR}/icons.txt)
+  add_custom_command(OUTPUT ${icons} DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/web_icons.cmake
+                     COMMAND ${CMAKE_COMMAND} -DSOURCES=${PROJECT_BINARY_DIR}/icon_sources.txt -DOUTPUT=${icons}
+                             -P ${PROJECT_SOURCE_DIR}/cmake/web_icons.cmake)
+  web_font(icons truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf ${icons})
   web_copy(${NATIVE_BUILD}/assets/czech.dawg)
   web_copy(${PAGE}/icon.svg)
   web_icon(192)

@@ -63,7 +63,7 @@ void Shell::definePlay(const std::string& label, Action setUp, std::string menu)
     if (services.words.arrival().whole) return setUp();
     addExit(*this, "btnExit", goes(menu));
     setMute(*this);
-    add<WordsWait>("mcWords", services.words, info, [this, label] { gotoScreen(label); });
+    add<WordsWait>("mcWordsWait", services.words, info, [this, label] { gotoScreen(label); });
   });
 }
 

@@ -104,9 +104,11 @@ void Dialog::suit(Color ground) {
   blocker.setColor(shade);
   const Color card = palette::panelOn(ground);
   panel.setColor(card);
+  // Only a text field shows a text.
   for (const auto& piece : children())
-    if (auto* text = dynamic_cast<TextField*>(piece.get()))
-      text->setColor(piece->name() == "tf_title" ? palette::inkOn(card) : proseOn(card));
+    if (piece->shownText())
+      static_cast<TextField&>(*piece).setColor(piece->name() == "tf_title" ? palette::inkOn(card)
+                                                                           : proseOn(card));
 }
 
 void Dialog::appear() {

@@ -43,18 +43,18 @@ TEST_P(EveryWordGame, WaitsWhereItsPlayWouldBeUntilTheWordsHaveComeWhole) {
   coming.setArrival(0.5, false);
   player.wait(3000);
   const std::string play = player.screen();
-  ASSERT_TRUE(player.sees("mcWords"));
-  EXPECT_EQ(player.clip("mcWords.bar").box.width, player.clip("mcWords.#3").box.width / 2);
-  EXPECT_EQ(player.text("mcWords.tf_note"), "HRA ZAČNE, JAKMILE DORAZÍ.");
+  ASSERT_TRUE(player.sees("mcWordsWait"));
+  EXPECT_EQ(player.clip("mcWordsWait.bar").box.width, player.clip("mcWordsWait.#3").box.width / 2);
+  EXPECT_EQ(player.text("mcWordsWait.tf_note"), "HRA ZAČNE, JAKMILE DORAZÍ.");
   EXPECT_EQ(controls(player), 2);
   coming.setArrival(0.2, true);
   player.wait(200);
-  EXPECT_EQ(player.text("mcWords.tf_note"), "SPOJENÍ SE PŘERUŠILO,\nZKOUŠÍM TO ZNOVU…");
+  EXPECT_EQ(player.text("mcWordsWait.tf_note"), "SPOJENÍ SE PŘERUŠILO,\nZKOUŠÍM TO ZNOVU…");
   player.shot(numbered("words-coming-g", GetParam().module));
 
   ASSERT_TRUE(coming.arrive(readDictionaryFile()));
   player.wait(200);
-  EXPECT_FALSE(player.sees("mcWords"));
+  EXPECT_FALSE(player.sees("mcWordsWait"));
   EXPECT_EQ(player.screen(), play);
   player.wait(4000);
   EXPECT_GT(controls(player), 2);
@@ -68,7 +68,7 @@ TEST_P(EveryWordGame, LeavesTheWaitForItsMenu) {
   const std::string play = player.screen();
   player.tap("btnExit");
   player.wait(600);
-  EXPECT_FALSE(player.sees("mcWords"));
+  EXPECT_FALSE(player.sees("mcWordsWait"));
   coming.arrive(readDictionaryFile());
   player.wait(600);
   EXPECT_EQ(player.app().module(), numbered("g", GetParam().module));

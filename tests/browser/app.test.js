@@ -296,12 +296,12 @@ describe('the app on a phone', () => {
 
     await phone.openGame('g9');
     await phone.tap(`g9.${g9.modes.relax}`);
-    await phone.shows('mcWords.tf', 'NAČÍTÁM SLOVA…');
+    await phone.shows('mcWordsWait.tf', 'NAČÍTÁM SLOVA…');
     await phone.shot('words-coming');
     // The words break off halfway, and a server that refused them once is asked again.
     await phone.page.route(words, (route) => route.fulfill({status: 503, body: 'busy\n'}), {times: 1});
     await (await held).abort();
-    await phone.shows('mcWords.tf_note', 'SPOJENÍ SE PŘERUŠILO,\nZKOUŠÍM TO ZNOVU…');
+    await phone.shows('mcWordsWait.tf_note', 'SPOJENÍ SE PŘERUŠILO,\nZKOUŠÍM TO ZNOVU…');
     await phone.shot('words-broke-off');
     await phone.clip('L1', (tile) => tile.touch);
     assert.ok(await g9.playWords(phone, (await g9.findWords(phone)).slice(0, 1)) > 0);

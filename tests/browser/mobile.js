@@ -27,7 +27,7 @@ export async function firstWord(phone) {
   await phone.openGame('g9');
   await phone.tap(`g9.${g9.modes.relax}`);
   const {waited} = await phone.until('the wait for the words, or play', (tree) => {
-    const waiting = tree.clips.some((clip) => clip.path.endsWith('.mcWords'));
+    const waiting = tree.clips.some((clip) => clip.path.endsWith('.mcWordsWait'));
     const playing = tree.clips.some((clip) => clip.path.endsWith('.L1') && clip.touch);
     return (waiting || playing) && {waited: waiting};
   });

@@ -126,8 +126,7 @@ void G12Shell::help() {
 // The results button names the board whose leaderboard it opens, so it follows every choice.
 void G12Shell::pick(int board) {
   gameMode = herniDeska = board;
-  if (auto* btnRes = dynamic_cast<Button*>(child("btnRes")))
-    btnRes->setLabel(numbered("MŘÍŽKA ", herniDeska));
+  if (Clip* btnRes = child("btnRes")) static_cast<Button*>(btnRes)->setLabel(numbered("MŘÍŽKA ", herniDeska));
 }
 
 void G12Shell::choose(int board) {
