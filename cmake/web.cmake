@@ -52,7 +52,7 @@ function(web_site program)
                      COMMAND ${CMAKE_COMMAND} -DSOURCES=${PROJECT_BINARY_DIR}/icon_sources.txt -DOUTPUT=${icons}
                              -P ${PROJECT_SOURCE_DIR}/cmake/web_icons.cmake)
   web_font(icons truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf ${icons})
-  web_copy(${NATIVE_BUILD}/assets/czech.dawg)
+  web_copy(${NATIVE_BUILD}/assets/czech.spread)
   web_copy(${PAGE}/icon.svg)
   web_icon(192)
   web_icon(512)

@@ -11,6 +11,8 @@ namespace verbolina {
 
 struct Dictionary::Graph : dawgdic::Dictionary {};
 
+static_assert(sizeof(dawgdic::DictionaryUnit) == 4, "spreadDictionary regroups units of four bytes");
+
 Dictionary::Dictionary(std::string_view file) { take(unpackDictionary(file)); }
 
 Dictionary::Dictionary() = default;

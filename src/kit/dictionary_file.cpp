@@ -22,7 +22,29 @@ std::uint32_t checksumOf(std::string_view bytes) {
   return sum;
 }
 
+constexpr std::size_t unitSize = 4;
+
+// Moves byte b of unit u between u * unitSize + b and b * units + u, in the graph's whole units; the header
+// and any bytes after the last whole unit stay where they are.
+std::string regrouped(std::string_view file, bool spreading) {
+  std::string moved(file);
+  if (file.size() <= sizeof(Header)) return moved;
+  const std::size_t units = (file.size() - sizeof(Header)) / unitSize;
+  const char* from = file.data() + sizeof(Header);
+  char* to = moved.data() + sizeof(Header);
+  for (std::size_t unit = 0; unit < units; ++unit)
+    for (std::size_t byte = 0; byte < unitSize; ++byte) {
+      const std::size_t packed = unit * unitSize + byte, spread = byte * units + unit;
+      to[spreading ? spread : packed] = from[spreading ? packed : spread];
+    }
+  return moved;
+}
+
 }  // namespace
+
+std::string spreadDictionary(std::string_view file) { return regrouped(file, true); }
+
+std::string unspreadDictionary(std::string_view spread) { return regrouped(spread, false); }
 
 std::string packDictionary(std::string_view graph) {
   const Header header{signature, static_cast<std::uint32_t>(graph.size()), checksumOf(graph)};

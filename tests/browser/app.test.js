@@ -285,8 +285,8 @@ describe('the app on a phone', () => {
   });
 
   onPhone('plays before its words have come, waits for them in a game, and downloads them again', async (phone) => {
-    phone.mayFail = (url) => /\/czech\.dawg\?/.test(url);
-    const words = /\/czech\.dawg\?/;
+    phone.mayFail = (url) => /\/czech\.spread\?/.test(url);
+    const words = /\/czech\.spread\?/;
     let hold;
     const held = new Promise((resolve) => hold = resolve);
     await phone.page.route(words, hold, {times: 1});

@@ -18,7 +18,7 @@ export async function firstWord(phone) {
   const since = () => (Date.now() - started) / 1000;
   let words;
   phone.page.on('requestfinished', (request) => {
-    if (/\/czech\.dawg\?/.test(request.url())) words ??= since();
+    if (/\/czech\.spread\?/.test(request.url())) words ??= since();
   });
   await phone.page.goto(phone.rig.url);
   await phone.clip('mcUpdate.btn2');

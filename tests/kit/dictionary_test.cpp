@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "dictionary/built_dictionary.h"
 #include "kit/comma_word_list.h"
+#include "kit/dictionary_file.h"
 
 namespace verbolina {
 namespace {
@@ -71,6 +72,19 @@ TEST(Dictionary, RefusesAFileThatIsNotIntact) {
   }
   EXPECT_FALSE(downloaded.arrival().whole);
   EXPECT_FALSE(downloaded.contains("pes"));
+}
+
+TEST(Dictionary, ComesToTheBrowserSpreadByByte) {
+  const std::string file = readDictionaryFile();
+  const std::string spread = spreadDictionary(file);
+  ASSERT_EQ(spread.size(), file.size());
+  EXPECT_NE(spread, file);
+  EXPECT_EQ(spread.substr(0, 16), file.substr(0, 16));
+  EXPECT_EQ(unspreadDictionary(spread), file);
+  // What a download that broke off, or brought something else, can bring.
+  for (const std::string& broken : {spread.substr(0, spread.size() - 3), spread.substr(0, 9), std::string(),
+                                    std::string("<html>404 Not Found</html>")})
+    EXPECT_NE(dictionaryFault(unspreadDictionary(broken)), nullptr) << broken.size();
 }
 
 TEST(Dictionary, HoldsNoWordUntilItHasComeWhole) {

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "kit/dictionary.h"
+#include "kit/dictionary_file.h"
 #include "platform/web/browser.h"
 
 using namespace verbolina;
@@ -39,7 +40,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void app_wordsComing(double share, bool failing)
   words().setArrival(share, failing);
 }
 
-// The page has all of czech.dawg. False, and no change, when its bytes are not intact.
-extern "C" EMSCRIPTEN_KEEPALIVE bool app_wordsCame() { return words().arrive(web::takeFile("czech.dawg")); }
+// The page has all of czech.spread. False, and no change, when its bytes are not intact.
+extern "C" EMSCRIPTEN_KEEPALIVE bool app_wordsCame() {
+  return words().arrive(unspreadDictionary(web::takeFile("czech.spread")));
+}
 
 int main() { web::run(app()); }

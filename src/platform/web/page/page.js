@@ -65,7 +65,7 @@ function downloadShown(names) {
 }
 
 // Most of the bytes are the words, which only play needs, so on a first visit the menu comes before them.
-const wordsFile = 'czech.dawg';
+const wordsFile = 'czech.spread';
 const retryMs = {first: 1000, most: 30000};
 
 // Until the words have come whole, each try tells the program how far it has come.
