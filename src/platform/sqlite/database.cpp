@@ -3,14 +3,16 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace verbolina {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int lockWaitMs = 1000;
+constexpr int lockWaitMs = 1000, lockRetryMs = 10;
 
 std::string uriOf(const fs::path& file) {
   std::string uri = file.is_absolute() ? "file://" : "file:";
@@ -73,7 +75,17 @@ Database::Database(const fs::path& file, Access access) {
   sqlite3_busy_timeout(opened, lockWaitMs);
   // A commit then only appends to the log and does not wait for the disk.
   run("PRAGMA synchronous = NORMAL");
-  run("PRAGMA journal_mode = WAL");
+  // Turning a new file to WAL takes it whole, and SQLite does not make a second copy of the app that opens it
+  // at that moment wait.
+  for (int waitedMs = 0;; waitedMs += lockRetryMs) {
+    try {
+      run("PRAGMA journal_mode = WAL");
+      return;
+    } catch (const DatabaseError&) {
+      if (sqlite3_errcode(opened) != SQLITE_BUSY || waitedMs >= lockWaitMs) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(lockRetryMs));
+  }
 }
 
 std::vector<Database::Row> Database::run(const std::string& sql, std::initializer_list<Value> values) {
