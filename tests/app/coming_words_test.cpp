@@ -75,6 +75,25 @@ TEST_P(EveryWordGame, LeavesTheWaitForItsMenu) {
   EXPECT_NE(player.screen(), play);
 }
 
+// The words come while the exit dialog stands over the wait, which holds still until the player stays.
+TEST(WordsWait, StartsThePlayOnlyOnceTheExitDialogIsClosed) {
+  Dictionary coming;
+  Player player({.words = &coming});
+  player.open(9);
+  player.tap("g9.btn1");
+  player.back();
+  player.wait(600);
+  ASSERT_TRUE(player.sees("mcExit"));
+  ASSERT_TRUE(coming.arrive(readDictionaryFile()));
+  player.wait(1000);
+  EXPECT_TRUE(player.sees("mcWordsWait"));
+  player.tap("mcExit.btn2");
+  player.wait(200);
+  EXPECT_FALSE(player.sees("mcWordsWait"));
+  player.wait(4000);  // the count-down
+  EXPECT_TRUE(player.clip("L1").touch);
+}
+
 const WordGame wordGames[] = {
     {1, {"tap btnClassic", "tap efekt.btnStart"}},
     {2, {"tap mcModes.btn5"}},
