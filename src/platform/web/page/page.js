@@ -82,10 +82,13 @@ async function downloadWords() {
     } catch (error) {
       console.warn('The words will be downloaded again:', error);
       page.program._app_wordsComing(share, true);
+      // Or sooner, when the browser finds the network again.
+      const waited = new AbortController();
       await new Promise((resolve) => {
         setTimeout(resolve, waitMs);
-        addEventListener('online', resolve, {once: true});
+        addEventListener('online', resolve, {signal: waited.signal});
       });
+      waited.abort();
     }
   }
 }
