@@ -168,10 +168,18 @@ describe('the app on a phone', () => {
     await phone.tap('game.btnExit');
     await phone.shows('leader.score', score);
     await phone.back();
+    // Back on the menu would leave what the store holds back.
+    await phone.leaveGame();
+    await phone.back();
+    await phone.clip('mcLeave.tf_lost', (text) => text.text.endsWith(`PŘIJDEŠ O ${score} BODŮ.`));
+    // Once it has faded in.
+    await phone.page.waitForTimeout(200);
+    await phone.shot('leave-storage-full');
+    await phone.tap('mcLeave.btnStay');
+    await phone.gone('mcLeave');
 
     await phone.page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('filler'))
         .forEach((key) => localStorage.removeItem(key)));
-    await phone.leaveGame();
     await phone.page.reload();
     await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
   });
