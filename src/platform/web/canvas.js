@@ -13,7 +13,7 @@ const LibraryCanvas = {
     saved: [],
 
     // A canvas given a new size, or a context restored after a loss, is set back to the defaults, its font
-    // among them; a letter measured in that font would keep its wrong width for the rest of the session.
+    // among them; a letter measured in that font would keep its wrong width for as long as the page is open.
     forget: function () {
       Painter.given = {};
     },
