@@ -1,17 +1,13 @@
 import assert from 'node:assert/strict';
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 
 import * as g9 from './g9.js';
 import {dealBoard} from './games.js';
-import {Phone} from './phone.js';
-import {startRig} from './rig.js';
+import {onRig, Phone} from './phone.js';
 
 describe('the app on a phone', () => {
-  let rig;
-  before(async () => rig = await startRig());
-  after(() => rig.stop());
-
-  const onPhone = (name, test) => it(name, () => Phone.test(rig, test));
+  const suite = onRig();
+  const {onPhone} = suite;
 
   onPhone('plays a game, sends the score and keeps the total', async (phone) => {
     await phone.visit();
@@ -184,7 +180,7 @@ describe('the app on a phone', () => {
     await phone.shows('tf_overall', `CELKEM BODŮ: ${score}`);
   });
 
-  onPhone('keeps what two tabs earn in turn, and every open tab shows the total', async (phone) => {
+  onPhone('keeps what two tabs earn in turn, and every open tab shows the total', async (phone, rig) => {
     await phone.visit();
     const other = await phone.newTab();
     await other.page.goto(rig.url);
@@ -264,7 +260,7 @@ describe('the app on a phone', () => {
     }
   });
 
-  onPhone('shows its progress, and offers a retry after a failed download', async (phone) => {
+  onPhone('shows its progress, and offers a retry after a failed download', async (phone, rig) => {
     let hold;
     const held = new Promise((resolve) => hold = resolve);
     await phone.page.route(/\/verbolina\.wasm\?/, hold, {times: 1});
@@ -281,7 +277,7 @@ describe('the app on a phone', () => {
     await phone.openGame('g9');
   });
 
-  onPhone('blames no network for a download that the server refused', async (phone) => {
+  onPhone('blames no network for a download that the server refused', async (phone, rig) => {
     phone.mayFail = (url) => /\/verbolina\.wasm\?/.test(url);
     await phone.page.route(/\/verbolina\.wasm\?/, (route) => route.fulfill({status: 503, body: 'full\n'}), {times: 1});
     await phone.page.goto(rig.url);
@@ -316,7 +312,7 @@ describe('the app on a phone', () => {
   });
 
   // A friend who opened such an address would reach their own device.
-  onPhone('places no share where its address is a loopback one', async (phone) => {
+  onPhone('places no share where its address is a loopback one', async (phone, rig) => {
     for (const host of ['localhost', '127.0.0.1']) {
       await phone.page.goto(rig.url.replace('verbolina.test', host));
       await phone.tap('mcUpdate.btn2');
@@ -328,5 +324,5 @@ describe('the app on a phone', () => {
   });
 
   it('lets ten fresh phones at once reach the menu from one address', () =>
-    Promise.all(Array.from({length: 10}, () => Phone.test(rig, (phone) => phone.visit()))));
+    Promise.all(Array.from({length: 10}, () => Phone.test(suite.rig, (phone) => phone.visit()))));
 });

@@ -1,6 +1,7 @@
 import {join} from 'node:path';
+import {after, before, it} from 'node:test';
 
-import {patienceMs} from './rig.js';
+import {patienceMs, startRig} from './rig.js';
 
 const stage = {width: 390, height: 694};
 
@@ -192,4 +193,15 @@ export class Phone {
     await this.tap('mcExit.btn1');
     await this.screen(null, 'menu');
   }
+}
+
+// One rig for the tests of the enclosing `describe`. `onPhone` adds a test that runs on a fresh phone and is
+// given the rig too.
+export function onRig(options) {
+  const suite = {
+    onPhone: (name, test) => it(name, () => Phone.test(suite.rig, (phone) => test(phone, suite.rig))),
+  };
+  before(async () => suite.rig = await startRig(options));
+  after(() => suite.rig.stop());
+  return suite;
 }
