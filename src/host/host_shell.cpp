@@ -157,7 +157,7 @@ void HostShell::askToLeave() {
   mcLeave->paragraph("ZÁZNAMY SE TEĎ NEDAJÍ ULOŽIT. KDYŽ ODEJDEŠ, PŘIJDEŠ O " +
                          (points > 0 ? counted(points, pointsNoun) : "TO, CO SE NEULOŽILO") + ".",
                      "tf_lost");
-  mcLeave->paragraph("ZŮSTAŇ, A ULOŽÍ SE, JAKMILE TO PŮJDE.");
+  mcLeave->paragraph("ZŮSTAŇ A ULOŽÍ SE, JAKMILE TO PŮJDE.");
   mcLeave->button("btnStay", {.label = "ZŮSTAT", .color = palette::green}).onDown([this] { stay(); });
   mcLeave->button("btnLeave", {"ODEJÍT"}).onDown([this] { leave(); });
   if (loadedModule) {
